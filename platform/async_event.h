@@ -28,14 +28,14 @@ struct AsyncEvent {
 
 // Filled by the platform facilities, drained by the game loop once a frame.
 class AsyncQueue {
-public:
+  public:
     void push(AsyncKind kind, Value data) { events_.push_back({kind, std::move(data)}); }
     bool empty() const { return events_.empty(); }
     size_t size() const { return events_.size(); }
     // Takes everything queued so far; events pushed while these are handled wait a frame.
     std::deque<AsyncEvent> take() { return std::exchange(events_, {}); }
 
-private:
+  private:
     std::deque<AsyncEvent> events_;
 };
 

@@ -13,8 +13,8 @@ void VirtualClock::begin_frame() {
 RealClock::RealClock() : start_(Steady::now()), last_(start_), next_(start_) {}
 
 void RealClock::begin_frame() {
-    const auto period = std::chrono::duration_cast<Steady::duration>(
-        std::chrono::duration<double>(kFrameSeconds));
+    const auto period =
+        std::chrono::duration_cast<Steady::duration>(std::chrono::duration<double>(kFrameSeconds));
     // Never faster than 60 a second; a late frame starts at once and the schedule catches up.
     auto now = Steady::now();
     if (now < next_) {

@@ -11,7 +11,7 @@ inline constexpr int kFrameRate = 60;
 inline constexpr double kFrameSeconds = 1.0 / kFrameRate;
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // Waits (real clock) until the next frame may begin, then starts it.
     virtual void begin_frame() = 0;
@@ -22,12 +22,12 @@ public:
     virtual bool is_virtual() const = 0;
     int64_t frame() const { return frame_; }
 
-protected:
+  protected:
     int64_t frame_ = 0;
 };
 
 class VirtualClock final : public Clock {
-public:
+  public:
     void begin_frame() override;
     double delta() const override { return delta_; }
     double now() const override { return now_; }
@@ -38,21 +38,21 @@ public:
     // Moves game time on without a frame (time-outs measured in virtual time).
     void advance(double seconds) { now_ += seconds; }
 
-private:
+  private:
     double delta_ = kFrameSeconds;
     double now_ = 0;
     std::optional<double> next_delta_;
 };
 
 class RealClock final : public Clock {
-public:
+  public:
     RealClock();
     void begin_frame() override;
     double delta() const override { return delta_; }
     double now() const override;
     bool is_virtual() const override { return false; }
 
-private:
+  private:
     using Steady = std::chrono::steady_clock;
     Steady::time_point start_;
     Steady::time_point last_;

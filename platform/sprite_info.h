@@ -10,7 +10,7 @@ namespace lf {
 
 struct SpriteInfo {
     std::string name;
-    int width = 0;   // unscaled frame size in canvas pixels
+    int width = 0;  // unscaled frame size in canvas pixels
     int height = 0;
     double xorigin = 0;
     double yorigin = 0;
@@ -19,7 +19,7 @@ struct SpriteInfo {
 };
 
 class SpriteCatalog {
-public:
+  public:
     // Adds or replaces a sprite; returns its index (stable for the catalogue's life).
     int add(SpriteInfo info) {
         if (auto it = by_name_.find(info.name); it != by_name_.end()) {
@@ -42,7 +42,7 @@ public:
     }
     int size() const { return static_cast<int>(sprites_.size()); }
 
-private:
+  private:
     std::vector<SpriteInfo> sprites_;
     std::unordered_map<std::string, int> by_name_;
 };

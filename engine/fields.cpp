@@ -1,0 +1,40 @@
+#include "engine/fields.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lf {
+
+double FieldRef::get() const {
+    switch (kind_) {
+        case Kind::Real:
+            return *static_cast<double*>(ptr_);
+        case Kind::Integer:
+            return *static_cast<int*>(ptr_);
+        case Kind::Boolean:
+            return *static_cast<bool*>(ptr_) ? 1.0 : 0.0;
+        case Kind::Colour:
+            return *static_cast<uint32_t*>(ptr_);
+    }
+    return 0;
+}
+
+void FieldRef::set(double value) const {
+    switch (kind_) {
+        case Kind::Real:
+            *static_cast<double*>(ptr_) = value;
+            break;
+        case Kind::Integer:
+            *static_cast<int*>(ptr_) = static_cast<int>(std::lround(value));
+            break;
+        case Kind::Boolean:
+            *static_cast<bool*>(ptr_) = value >= 0.5;
+            break;
+        case Kind::Colour:
+            *static_cast<uint32_t*>(ptr_) =
+                static_cast<uint32_t>(std::clamp(std::lround(value), 0L, 0xFFFFFFL));
+            break;
+    }
+}
+
+}  // namespace lf

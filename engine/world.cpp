@@ -1,0 +1,313 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game.h"
+
+namespace lf {
+
+Instance* find_instance(const World* world, InstanceId id) {
+    return world ? world->find(id) : nullptr;
+}
+
+World::World(Game& game) : game_(game) {}
+
+World::~World() {
+    // No events at shutdown: the instances simply go.
+    by_id_.clear();
+    order_.clear();
+}
+
+World::DispatchScope::~DispatchScope() {
+    if (--w_.dispatch_depth_ == 0 && w_.has_dead_) w_.compact();
+}
+
+const SpriteCatalog& World::sprites() const {
+    return game_.sprites();
+}
+
+// [SECTION] instances ----------------------------------------------------------------------
+
+void World::attach(std::unique_ptr<Instance> inst, double x, double y, double depth) {
+    inst->world_ = this;
+    inst->id_ = next_id_++;
+    inst->alive_ = true;
+    inst->x = inst->xstart = x;
+    inst->y = inst->ystart = y;
+    inst->depth = depth;
+    by_id_[inst->id_] = inst.get();
+    order_.push_back(std::move(inst));
+}
+
+void World::run_create(Instance& inst) {
+    DispatchScope scope(*this);
+    invoke(inst, "create", [&] { inst.on_create(); });
+}
+
+Instance* World::find(InstanceId id) const {
+    auto it = by_id_.find(id);
+    return it == by_id_.end() ? nullptr : it->second;
+}
+
+void World::destroy(Instance& inst) {
+    if (!inst.alive_ || inst.destroying_) return;
+    inst.destroying_ = true;
+    DispatchScope scope(*this);
+    invoke(inst, "destroy", [&] { inst.on_destroy(); });
+    kill(inst);
+}
+
+void World::remove(Instance& inst) {
+    if (!inst.alive_) return;
+    DispatchScope scope(*this);
+    kill(inst);
+}
+
+void World::kill(Instance& inst) {
+    inst.alive_ = false;
+    by_id_.erase(inst.id_);
+    has_dead_ = true;
+}
+
+// Frees dead instances once no handler can still be running in them.
+void World::compact() {
+    std::erase_if(order_, [](const std::unique_ptr<Instance>& p) { return !p->alive_; });
+    has_dead_ = false;
+}
+
+// [SECTION] queries -------------------------------------------------------------------------
+
+double World::distance_sq(const Instance& p, double px, double py) {
+    double dx = p.x - px, dy = p.y - py;
+    return dx * dx + dy * dy;
+}
+
+void World::sort_by_distance(std::vector<Instance*>& v, double px, double py) {
+    std::stable_sort(v.begin(), v.end(), [&](Instance* a, Instance* b) {
+        return distance_sq(*a, px, py) < distance_sq(*b, px, py);
+    });
+}
+
+// [SECTION] event dispatch ----------------------------------------------------------------
+
+void World::invoke(Instance& inst, const char* event, const std::function<void()>& handler) {
+    DispatchScope scope(*this);
+    const bool outermost = handler_depth_ == 0;
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    } depth(handler_depth_);
+    if (!outermost) {
+        handler();  // the outermost handler catches for us
+        return;
+    }
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        game_.report_unhandled({e.what(), inst.object_name(), event, inst.id_});
+    } catch (...) {
+        game_.report_unhandled({"unknown exception", inst.object_name(), event, inst.id_});
+    }
+}
+
+void World::broadcast(const char* event, const std::function<void(Instance&)>& handler) {
+    DispatchScope scope(*this);
+    const size_t n = order_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Instance& inst = *order_[i];
+        if (!live(inst)) continue;
+        invoke(inst, event, [&] { handler(inst); });
+    }
+}
+
+void World::run_alarms() {
+    broadcast("alarm", [](Instance& inst) {
+        for (int n = 0; n < kAlarmCount && inst.alive_; ++n) {
+            if (inst.alarm[n] <= 0) continue;
+            inst.alarm[n] -= 1;
+            if (inst.alarm[n] > 0) continue;
+            inst.alarm[n] = -1;  // off before the handler, which may set it again
+            inst.on_alarm(n);
+        }
+    });
+}
+
+void World::run_animation() {
+    broadcast("animation end", [this](Instance& inst) {
+        const SpriteInfo* info = sprites().get(inst.sprite_index);
+        if (!info || info->frames <= 0) return;
+        inst.image_index += inst.image_speed;
+        const double frames = info->frames;
+        if (inst.image_index >= frames || inst.image_index < 0) {
+            inst.image_index = std::fmod(inst.image_index, frames);
+            if (inst.image_index < 0) inst.image_index += frames;
+            inst.on_animation_end();
+        }
+    });
+}
+
+void World::run_outside_room() {
+    broadcast("outside room", [this](Instance& inst) {
+        BoundingBox b = inst.bbox();
+        bool outside = b.right < 0 || b.left > room_width_ || b.bottom < 0 || b.top > room_height_;
+        bool entered_outside = outside && !inst.was_outside_;
+        inst.was_outside_ = outside;
+        if (entered_outside) inst.on_outside_room();
+    });
+}
+
+void World::deliver_async(const AsyncEvent& event) {
+    current_async_ = &event;
+    broadcast("async", [&](Instance& inst) { inst.on_async(event); });
+    current_async_ = nullptr;
+}
+
+std::vector<Instance*> World::draw_order() const {
+    std::vector<Instance*> out;
+    out.reserve(order_.size());
+    for (const auto& p : order_)
+        if (live(*p) && p->visible) out.push_back(p.get());
+    // order_ is in creation order, so a stable sort keeps ties that way
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    return out;
+}
+
+// [SECTION] rooms -------------------------------------------------------------------------
+
+void World::room_goto(RoomId room) {
+    if (!rooms_.get(room)) {
+        game_.log(LogLevel::Error, "room_goto: no room " + std::to_string(room));
+        return;
+    }
+    pending_room_ = room;
+}
+
+void World::room_goto(const std::string& name) {
+    auto id = rooms_.find(name);
+    if (!id) {
+        game_.log(LogLevel::Error, "room_goto: no room named \"" + name + "\"");
+        return;
+    }
+    pending_room_ = *id;
+}
+
+void World::room_restart() {
+    if (room_ != kNoRoom) pending_room_ = room_;
+}
+
+std::string World::room_name() const {
+    const RoomDef* def = rooms_.get(room_);
+    return def ? def->name : std::string();
+}
+
+void World::apply_room_change() {
+    if (pending_room_ == kNoRoom) return;
+    RoomId next = std::exchange(pending_room_, kNoRoom);
+    end_room();
+    start_room(next);
+}
+
+void World::open_room(RoomId room) {
+    pending_room_ = kNoRoom;
+    if (room_ != kNoRoom) end_room();
+    start_room(room);
+}
+
+void World::end_room() {
+    broadcast("room end", [](Instance& inst) { inst.on_room_end(); });
+    DispatchScope scope(*this);
+    for (auto& p : order_)
+        if (p->alive_ && !p->persistent) kill(*p);
+}
+
+void World::start_room(RoomId room) {
+    const RoomDef& def = *rooms_.get(room);
+    room_ = room;
+    room_width_ = def.width;
+    room_height_ = def.height;
+    layers_ = def.layers;
+    views_enabled = def.views_enabled;
+    views = def.views;
+    view_current = 0;
+
+    const InstanceId first_new = next_id_;
+    {
+        DispatchScope scope(*this);
+        for (const PlacedInstance& placed : def.instances) {
+            int layer = placed.layer.empty() ? -1 : layer_index(placed.layer);
+            double depth = layer >= 0 ? layers_[layer].depth : 0;
+            placed.create(*this, placed.x, placed.y, depth, layer);
+        }
+        if (def.creation_code) {
+            try {
+                def.creation_code(game_);
+            } catch (const std::exception& e) {
+                game_.report_unhandled({e.what(), def.name, "creation code", kNoInstance});
+            }
+        }
+    }
+    // Persistent instances first, then the room's own, each in creation order.
+    DispatchScope scope(*this);
+    const size_t n = order_.size();
+    for (bool carried : {true, false}) {
+        for (size_t i = 0; i < n; ++i) {
+            Instance& inst = *order_[i];
+            if (!live(inst) || (inst.id_ < first_new) != carried) continue;
+            invoke(inst, "room start", [&inst] { inst.on_room_start(); });
+        }
+    }
+}
+
+int World::layer_index(const std::string& name) const {
+    for (size_t i = 0; i < layers_.size(); ++i)
+        if (layers_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+void World::set_layer_active(const std::string& name, bool active) {
+    int index = layer_index(name);
+    if (index < 0) return;
+    for (auto& p : order_)
+        if (p->alive_ && p->layer == index) p->active_ = active;
+}
+
+// [SECTION] views -------------------------------------------------------------------------
+
+std::pair<double, double> World::screen_to_room(double gx, double gy) const {
+    if (!views_enabled) return {gx, gy};
+    int chosen = 0;
+    for (int i = kViewCount - 1; i >= 0; --i) {
+        const View& v = views[i];
+        if (v.visible && gx >= v.port_x && gx < v.port_x + v.port_w && gy >= v.port_y &&
+            gy < v.port_y + v.port_h) {
+            chosen = i;
+            break;
+        }
+    }
+    const View& v = views[chosen];
+    double sx = v.port_w != 0 ? v.camera_w / v.port_w : 1;
+    double sy = v.port_h != 0 ? v.camera_h / v.port_h : 1;
+    return {v.camera_x + (gx - v.port_x) * sx, v.camera_y + (gy - v.port_y) * sy};
+}
+
+}  // namespace lf
+
+namespace lf {
+
+void World::run_pointer_events(const PointerState& pointer) {
+    const auto [rx, ry] = screen_to_room(pointer.x, pointer.y);
+    broadcast("pointer", [&, rx = rx, ry = ry](Instance& inst) {
+        const bool inside = inst.sprite_index >= 0 && inst.bbox().contains(rx, ry);
+        const bool was_inside = std::exchange(inst.pointer_inside_, inside);
+        if (pointer.pressed && inside) inst.on_pointer_pressed();
+        if (inst.alive_ && pointer.released && inside) inst.on_pointer_released();
+        if (inst.alive_ && pointer.held && inside) inst.on_pointer_held();
+        if (inst.alive_ && was_inside && !inside) inst.on_pointer_leave();
+        if (inst.alive_ && pointer.released) inst.on_global_released();
+    });
+}
+
+}  // namespace lf
