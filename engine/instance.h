@@ -65,6 +65,10 @@ class Instance {
     virtual void on_pointer_leave() {}
     virtual void on_global_released() {}
 
+    // Objects that live on the screen layer (x, y in its 360 x 840 units) say so; the others
+    // are placed in the room.
+    virtual bool on_screen_layer() const { return false; }
+
     // --- identity and life --------------------------------------------------------------
     InstanceId id() const { return id_; }
     template <class T = Instance>

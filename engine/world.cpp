@@ -89,6 +89,12 @@ void World::sort_by_distance(std::vector<Instance*>& v, double px, double py) {
     });
 }
 
+Ref<Instance> World::first_named(const std::string& name) const {
+    for (const auto& p : order_)
+        if (live(*p) && name == p->object_name()) return Ref<Instance>(this, p->id());
+    return {};
+}
+
 // [SECTION] event dispatch ----------------------------------------------------------------
 
 void World::invoke(Instance& inst, const char* event, const std::function<void()>& handler) {
@@ -291,6 +297,14 @@ std::pair<double, double> World::screen_to_room(double gx, double gy) const {
     double sx = v.port_w != 0 ? v.camera_w / v.port_w : 1;
     double sy = v.port_h != 0 ? v.camera_h / v.port_h : 1;
     return {v.camera_x + (gx - v.port_x) * sx, v.camera_y + (gy - v.port_y) * sy};
+}
+
+std::pair<double, double> World::room_to_screen(double rx, double ry) const {
+    if (!views_enabled) return {rx, ry};
+    const View& v = views[0];
+    double sx = v.camera_w != 0 ? v.port_w / v.camera_w : 1;
+    double sy = v.camera_h != 0 ? v.port_h / v.camera_h : 1;
+    return {v.port_x + (rx - v.camera_x) * sx, v.port_y + (ry - v.camera_y) * sy};
 }
 
 }  // namespace lf

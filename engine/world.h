@@ -112,6 +112,9 @@ class World {
         return out;
     }
 
+    // The first live instance whose object is called `name` (descendants not included).
+    Ref<Instance> first_named(const std::string& name) const;
+
     // [SECTION] event dispatch -----------------------------------------------------------
     // Runs one handler of one instance; an exception escaping the outermost handler is the
     // game's unhandled error.
@@ -158,6 +161,8 @@ class World {
     // The room position under a screen-layer point: the topmost visible view whose port holds
     // it, else view 0.
     std::pair<double, double> screen_to_room(double gx, double gy) const;
+    // Where a room position shows on the screen layer, through view 0.
+    std::pair<double, double> room_to_screen(double rx, double ry) const;
 
     const SpriteCatalog& sprites() const;
 

@@ -1,0 +1,108 @@
+#pragma once
+// Our mixer: assets in the mix format, voices playing them with gains, fades and positions,
+// summed into interleaved stereo float. Not thread-safe; the drivers serialise access.
+//
+// Index of mixer.cpp:
+//   [SECTION] Assets      add, find, remove, length
+//   [SECTION] Voices      play (with the voice limit), stop, pause, resume, queries
+//   [SECTION] Gains       per voice, per asset, master
+//   [SECTION] Positions   get and set in seconds
+//   [SECTION] Rendering   mixing a block, fades advanced, finished voices removed, clipping
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/audio_types.h"
+#include "platform/audio/fade.h"
+#include "platform/audio/pcm.h"
+
+namespace lf {
+
+struct MixerConfig {
+    int max_voices = 32;  // when full, the lowest-priority voice gives way to a new one
+};
+
+class Mixer {
+  public:
+    explicit Mixer(MixerConfig config = {}) : config_(config) {}
+
+    // An empty name makes a file stream: not findable by name, removed by its id.
+    AssetId add_asset(std::string name, std::shared_ptr<const Pcm> pcm, bool stream = false);
+    // Stops every copy of the asset and forgets it; false when unknown.
+    bool remove_asset(AssetId asset);
+    std::optional<AssetId> find_asset(std::string_view name) const;
+    bool has_asset(AssetId asset) const { return assets_.count(key(asset)) != 0; }
+    bool is_stream(AssetId asset) const;
+    double length(AssetId asset) const;  // seconds; 0 when unknown
+
+    // Starts a copy; null when the asset is unknown or every voice outranks `priority`.
+    std::optional<VoiceId> play(AssetId asset, int priority, bool loop);
+    void stop(VoiceId voice);
+    void stop_all(AssetId asset);
+    void pause(VoiceId voice);
+    void resume(VoiceId voice);
+    void pause_all();
+    void resume_all();
+    // Playing means started, not finished, not stopped and not paused.
+    bool is_playing(VoiceId voice) const;
+    bool is_paused(VoiceId voice) const;
+    bool is_playing_asset(AssetId asset) const;  // some copy is playing
+    std::optional<AssetId> asset_of(VoiceId voice) const;
+    int voice_count() const { return static_cast<int>(voices_.size()); }
+
+    // Fades run on mixer time, also while a voice is paused.
+    void set_gain(VoiceId voice, double gain, double ms);
+    double get_gain(VoiceId voice) const;  // 0 when unknown
+    // The asset's gain multiplies every current and later copy of it.
+    void set_asset_gain(AssetId asset, double gain, double ms);
+    double get_asset_gain(AssetId asset) const;  // 0 when unknown
+    void set_master_gain(double gain) { master_ = clamp_gain(gain); }
+    double master_gain() const { return master_; }
+
+    // Track position in seconds of a playing or paused voice.
+    std::optional<double> get_position(VoiceId voice) const;
+    // Moves a playing or paused voice, clamped to the asset; false when unknown.
+    bool set_position(VoiceId voice, double seconds);
+
+    // Fills `out` (interleaved stereo) with the next out.size() / 2 frames.
+    void render(std::span<float> out);
+
+  private:
+    struct Asset {
+        std::string name;
+        std::shared_ptr<const Pcm> pcm;
+        Fade gain;
+        bool stream = false;
+    };
+    struct Voice {
+        VoiceId id;
+        AssetId asset;
+        std::shared_ptr<const Pcm> pcm;
+        int priority = 0;
+        bool loop = false;
+        bool paused = false;
+        bool finished = false;
+        int64_t frame = 0;
+        Fade gain;
+    };
+
+    static int32_t key(AssetId a) { return static_cast<int32_t>(a); }
+    Voice* find_voice(VoiceId id);
+    const Voice* find_voice(VoiceId id) const;
+    bool make_room(int priority);
+    void mix_voice(Voice& v, float* out, int64_t frames) const;
+
+    MixerConfig config_;
+    std::map<int32_t, Asset> assets_;
+    std::map<std::string, AssetId, std::less<>> names_;
+    std::vector<Voice> voices_;  // in start order
+    double master_ = 1.0;
+    int32_t next_asset_ = 1;
+    int64_t next_voice_ = 1;
+};
+
+}  // namespace lf
