@@ -1,6 +1,5 @@
 #include "engine/fields.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace lf {
@@ -13,8 +12,6 @@ double FieldRef::get() const {
             return *static_cast<int*>(ptr_);
         case Kind::Boolean:
             return *static_cast<bool*>(ptr_) ? 1.0 : 0.0;
-        case Kind::Colour:
-            return *static_cast<uint32_t*>(ptr_);
     }
     return 0;
 }
@@ -29,10 +26,6 @@ void FieldRef::set(double value) const {
             break;
         case Kind::Boolean:
             *static_cast<bool*>(ptr_) = value >= 0.5;
-            break;
-        case Kind::Colour:
-            *static_cast<uint32_t*>(ptr_) =
-                static_cast<uint32_t>(std::clamp(std::lround(value), 0L, 0xFFFFFFL));
             break;
     }
 }

@@ -11,11 +11,10 @@ namespace lf {
 
 class FieldRef {
   public:
-    enum class Kind { Real, Integer, Boolean, Colour };
+    enum class Kind { Real, Integer, Boolean };
     FieldRef(double& v) : kind_(Kind::Real), ptr_(&v) {}
     FieldRef(int& v) : kind_(Kind::Integer), ptr_(&v) {}
     FieldRef(bool& v) : kind_(Kind::Boolean), ptr_(&v) {}
-    FieldRef(uint32_t& v) : kind_(Kind::Colour), ptr_(&v) {}
 
     Kind kind() const { return kind_; }
     double get() const;

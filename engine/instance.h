@@ -10,6 +10,7 @@
 #include "engine/fields.h"
 #include "engine/ref.h"
 #include "platform/async_event.h"
+#include "platform/canvas.h"
 
 namespace lf {
 
@@ -24,7 +25,6 @@ class World;
 
 inline constexpr int kAlarmCount = 12;
 inline constexpr int kUserEventCount = 16;
-inline constexpr uint32_t kWhite = 0xFFFFFF;
 
 struct BoundingBox {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -107,7 +107,7 @@ class Instance {
     double image_speed = 1;
     double image_xscale = 1, image_yscale = 1;
     double image_angle = 0;
-    uint32_t image_blend = kWhite;
+    int image_blend = kWhite;  // 0xBBGGRR
     double image_alpha = 1;
     std::array<double, kAlarmCount> alarm;
     int layer = -1;  // index into the room's layers, or -1

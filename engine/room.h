@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/instance.h"
+#include "platform/canvas.h"
 
 namespace lf {
 
@@ -15,8 +16,6 @@ class Game;
 class World;
 
 inline constexpr int kViewCount = 8;
-inline constexpr double kCanvasWidth = 360;
-inline constexpr double kCanvasHeight = 840;
 
 struct View {
     bool visible = false;
@@ -24,28 +23,12 @@ struct View {
     double port_x = 0, port_y = 0, port_w = kCanvasWidth, port_h = kCanvasHeight;
 };
 
-struct LayerBackground {
-    int sprite = -1;
-    double frame = 0;
-    double alpha = 1;
-    uint32_t blend = kWhite;
-    bool stretch = true;
-    bool htiled = false, vtiled = false;
-};
-
-struct LayerEffect {
-    enum class Kind { Colourise, Glow };
-    Kind kind = Kind::Colourise;
-    uint32_t colour = kWhite;
-    double amount = 1;
-};
-
 struct Layer {
     std::string name;
     double depth = 0;
     bool visible = true;
     std::optional<LayerBackground> background;
-    std::vector<LayerEffect> effects;
+    LayerEffects effects;
 };
 
 // One instance placed in a room, created in listed order when the room opens.

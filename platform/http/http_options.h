@@ -1,0 +1,23 @@
+#pragma once
+// How an HttpClient behaves; fixed at construction except where the client has a setter.
+#include <chrono>
+#include <string>
+
+namespace lf {
+
+struct HttpOptions {
+    // Refuse plain http to hosts other than loopback (https is verified in every mode).
+    bool secure = true;
+    // Virtual clock: poll() returns only once every loopback request has finished, so a reply
+    // from a local server arrives at the start of the next frame, repeatably.
+    bool wait_for_loopback = false;
+    // Frames every reply is held back by, on top of the above (tests of slow servers).
+    int latency_frames = 0;
+    std::chrono::milliseconds connect_timeout{10'000};
+    std::chrono::milliseconds request_timeout{60'000};    // whole request, reply included
+    std::chrono::milliseconds download_timeout{600'000};  // whole download
+    // Certificates to trust instead of the system's (a self-hosted server); empty: the system's.
+    std::string ca_file{};
+};
+
+}  // namespace lf

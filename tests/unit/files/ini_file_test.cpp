@@ -1,0 +1,87 @@
+#include "platform/files/ini_file.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/unit/files/temp_folder.h"
+
+namespace lf {
+namespace {
+
+TEST(IniFileTest, ReadsNumbersAndTextsWithQuotesBlanksAndMissingKeys) {
+    const IniFile ini = IniFile::parse(
+        "[cant]\n"
+        "notas = 12\n"
+        "notasverdes=\"3\"\n"
+        "notasrojas = not a number\n"
+        "\r\n"
+        "[notasverdes]\n"
+        "0 = 1.25\r\n"
+        "1=-0.5\n"
+        "; a comment line\n"
+        "[teclado]\n"
+        "quoted = \"  two blanks  \"\n"
+        "bare =   spaced words   \n"
+        "empty =\n");
+
+    EXPECT_EQ(ini.read_number("cant", "notas"), 12);
+    EXPECT_EQ(ini.read_number("cant", "notasverdes"), 3);
+    EXPECT_EQ(ini.read_number("cant", "notasrojas"), 0);
+    EXPECT_EQ(ini.read_number("cant", "notasazules"), 0);
+    EXPECT_EQ(ini.read_number("cant", "notasazules", -1), -1);
+    EXPECT_EQ(ini.read_number("nosuch", "notas"), 0);
+    EXPECT_EQ(ini.read_number("notasverdes", "0"), 1.25);
+    EXPECT_EQ(ini.read_number("notasverdes", "1"), -0.5);
+
+    EXPECT_EQ(ini.read_text("teclado", "quoted"), "  two blanks  ");
+    EXPECT_EQ(ini.read_text("teclado", "bare"), "spaced words");
+    EXPECT_EQ(ini.read_text("teclado", "empty", "default"), "");
+    EXPECT_EQ(ini.read_text("teclado", "missing", "default"), "default");
+    EXPECT_TRUE(ini.has_section("cant"));
+    EXPECT_FALSE(ini.has_section("posicionnotas"));
+}
+
+TEST(IniFileTest, WritesIntoSaveAreaAndReadsBackExactly) {
+    test::TempFolder save, data;
+    test::write_file(data / "enganchado3hard.ini", "[notasazules]\n4=30\n[cant]\nnotas=1\n");
+    SaveArea files(save.path(), data.path());
+
+    auto ini = IniFile::load(files, "enganchado3hard.ini");
+    ASSERT_TRUE(ini);
+    ASSERT_TRUE(ini->write_number("notasazules", "4", 31.5));
+    ASSERT_TRUE(ini->write_number("notasazulesduracion", "5", 12));
+    ASSERT_TRUE(ini->write_number("notasazules", "7", 0.1 + 0.2));
+    ASSERT_TRUE(ini->write_text("meta", "title", " Song \"one\" "));
+    ASSERT_TRUE(ini->save(files, "enganchado3hard.ini"));
+
+    EXPECT_EQ(test::read_file(data / "enganchado3hard.ini"),
+              "[notasazules]\n4=30\n[cant]\nnotas=1\n");
+    auto back = IniFile::load(files, "enganchado3hard.ini");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->read_number("notasazules", "4"), 31.5);
+    EXPECT_EQ(back->read_number("notasazulesduracion", "5"), 12);
+    EXPECT_EQ(back->read_number("notasazules", "7"), 0.1 + 0.2);
+    EXPECT_EQ(back->read_number("cant", "notas"), 1);
+    EXPECT_EQ(back->read_text("meta", "title"), " Song \"one\" ");
+    EXPECT_EQ(back->to_text().find("[notasazules]\n4=31.5\n"), 0u) << "file order is kept";
+}
+
+TEST(IniFileTest, RefusesWritesTheReaderCouldNotGiveBack) {
+    IniFile ini;
+    EXPECT_FALSE(ini.write_text("s", "k", "two\nlines"));
+    EXPECT_FALSE(ini.write_text("s", "k", "cut ; here"));
+    EXPECT_FALSE(ini.write_text("s", "k", std::string(300, 'x')));
+    EXPECT_FALSE(ini.write_number("s]", "k", 1));
+    EXPECT_FALSE(ini.write_number("s", "k=1", 1));
+    EXPECT_FALSE(ini.write_number("s", "", 1));
+    EXPECT_EQ(ini.to_text(), "");
+}
+
+TEST(IniFileTest, MissingFileLoadsNothing) {
+    test::TempFolder save, data;
+    SaveArea files(save.path(), data.path());
+    EXPECT_FALSE(IniFile::load(files, "enganchado9easy.ini"));
+    EXPECT_FALSE(IniFile::load(files, "../enganchado9easy.ini"));
+}
+
+}  // namespace
+}  // namespace lf
