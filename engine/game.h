@@ -13,11 +13,10 @@
 #include "platform/async_event.h"
 #include "platform/clock.h"
 #include "platform/input/input_state.h"
+#include "platform/log.h"
 #include "platform/sprite_info.h"
 
 namespace lf {
-
-enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
 // What escaped a handler: the crash handler writes it down, then the run ends.
 struct UnhandledError {
