@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <stdexcept>
+
+#include "engine/platform.h"
 
 namespace lf {
 
@@ -28,7 +31,17 @@ Game::Game(GameOptions options)
       world_(std::make_unique<World>(*this)) {}
 
 Game::~Game() {
-    world_.reset();
+    world_.reset();  // instances go first: their destructors may still reach the platform
+    platform_.reset();
+}
+
+Platform& Game::platform() {
+    if (!platform_) throw std::logic_error("this game runs without a platform");
+    return *platform_;
+}
+
+void Game::attach_platform(std::unique_ptr<Platform> platform) {
+    platform_ = std::move(platform);
 }
 
 VirtualClock* Game::virtual_clock() {

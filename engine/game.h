@@ -42,6 +42,8 @@ struct GameOptions {
     uint64_t seed = 0;
 };
 
+class Platform;
+
 class Game {
   public:
     explicit Game(GameOptions options = {});
@@ -50,6 +52,10 @@ class Game {
     Game& operator=(const Game&) = delete;
 
     World& world() { return *world_; }
+    // What the phone gives this game; set once by attach_platform (tests may run without one).
+    Platform& platform();
+    bool has_platform() const { return platform_ != nullptr; }
+    void attach_platform(std::unique_ptr<Platform> platform);
     RoomRegistry& rooms() { return world_->rooms(); }
     Clock& clock() { return *clock_; }
     // The virtual clock of a headless run, or null on the real clock.
@@ -110,6 +116,7 @@ class Game {
     AsyncQueue async_;
     SpriteCatalog sprites_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
+    std::unique_ptr<Platform> platform_;
     std::unique_ptr<World> world_;  // after states_: instances go before the state they use
     std::function<void(LogLevel, const std::string&)> log_sink_;
     std::function<void(const UnhandledError&)> error_handler_;

@@ -1,0 +1,6 @@
+source "$(dirname "$0")/common.sh"
+"$LANEFALL" --frames 2>/dev/null && fail "--frames without a number accepted"
+"$LANEFALL" --bogus 2>/dev/null && fail "an unknown option accepted"
+"$LANEFALL" --headless --save-dir "$WORK/save" 2>/dev/null && fail "headless without an end accepted"
+"$LANEFALL" --help | grep -q -- '--script FILE' || fail "help text"
+echo "ok"
