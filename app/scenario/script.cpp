@@ -78,32 +78,30 @@ std::string script_text(const Value& v) {
     return v.dump();
 }
 
+namespace {
+template <class T>
+std::optional<bool> compare(const T& a, const std::string& op, const T& b) {
+    if (op == "==") return a == b;
+    if (op == "!=") return a != b;
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    if (op == ">=") return a >= b;
+    return std::nullopt;
+}
+}  // namespace
+
 std::optional<bool> compare_values(const Value& actual, const std::string& op,
                                    const std::string& expected) {
-    auto want = as_number(expected);
     std::optional<double> have;
-    if (actual.is_number() || actual.is_boolean())
-        have = actual.is_boolean() ? actual.get<bool>() : actual.get<double>();
+    if (actual.is_boolean())
+        have = actual.get<bool>();
+    else if (actual.is_number())
+        have = actual.get<double>();
     else if (actual.is_string())
         have = as_number(actual.get<std::string>());
-    if (want && have) {
-        double a = *have, b = *want;
-        if (op == "==") return a == b;
-        if (op == "!=") return a != b;
-        if (op == "<") return a < b;
-        if (op == "<=") return a <= b;
-        if (op == ">") return a > b;
-        if (op == ">=") return a >= b;
-        return std::nullopt;
-    }
-    const std::string a = script_text(actual);
-    if (op == "==") return a == expected;
-    if (op == "!=") return a != expected;
-    if (op == "<") return a < expected;
-    if (op == "<=") return a <= expected;
-    if (op == ">") return a > expected;
-    if (op == ">=") return a >= expected;
-    return std::nullopt;
+    if (auto want = as_number(expected); want && have) return compare(*have, op, *want);
+    return compare(script_text(actual), op, expected);
 }
 
 ScriptRunner::ScriptRunner(ScriptHost& host) : host_(host) {
