@@ -35,7 +35,10 @@ struct BoundingBox {
 
 class Instance {
   public:
-    Instance() { alarm.fill(-1); }
+    Instance() {
+        alarm.fill(-1);
+        alarm_at_pass_.fill(-1);
+    }
     virtual ~Instance() = default;
     Instance(const Instance&) = delete;
     Instance& operator=(const Instance&) = delete;
@@ -121,6 +124,7 @@ class Instance {
     bool active_ = true;
     bool was_outside_ = false;
     bool pointer_inside_ = false;
+    std::array<double, kAlarmCount> alarm_at_pass_;
 };
 
 }  // namespace lf

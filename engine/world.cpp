@@ -129,9 +129,13 @@ void World::broadcast(const char* event, const std::function<void(Instance&)>& h
 }
 
 void World::run_alarms() {
+    // Only alarms already counting when the pass begins count down: one set by a handler during
+    // the pass (on its own instance or a later one) first counts on the next frame.
+    for (const auto& p : order_)
+        p->alarm_at_pass_ = p->alarm;
     broadcast("alarm", [](Instance& inst) {
         for (int n = 0; n < kAlarmCount && inst.alive_; ++n) {
-            if (inst.alarm[n] <= 0) continue;
+            if (inst.alarm[n] <= 0 || inst.alarm[n] != inst.alarm_at_pass_[n]) continue;
             inst.alarm[n] -= 1;
             if (inst.alarm[n] > 0) continue;
             inst.alarm[n] = -1;  // off before the handler, which may set it again

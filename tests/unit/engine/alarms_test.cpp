@@ -75,3 +75,39 @@ TEST(Alarms, CanBeReadSwitchedOffAndRestored) {
 
 }  // namespace
 }  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+// Sets another alarm from inside an alarm handler: on itself (a later index) and on a partner
+// made after it. Neither may count down in the pass that set it.
+class obj_chain : public Instance {
+  public:
+    LF_OBJECT(obj_chain)
+    Ref<obj_alarm_clock> partner;
+    std::vector<int64_t> second;
+    void on_alarm(int n) override {
+        if (n == 0) {
+            alarm[5] = 2;
+            if (auto* p = partner.get()) p->alarm[0] = 2;
+        } else if (n == 5) {
+            second.push_back(game().frame());
+        }
+    }
+};
+
+TEST(Alarms, SetDuringTheAlarmPassFirstCountsOnTheNextFrame) {
+    Game g;
+    add_room(g, "room_a");
+    g.start("room_a");
+    auto chain = g.world().create<obj_chain>(0, 0);
+    auto partner = g.world().create<obj_alarm_clock>(0, 0);
+    chain->partner = partner;
+    chain->alarm[0] = 1;
+    g.run_frames(6);
+    EXPECT_EQ(chain->second, (std::vector<int64_t>{3}));  // set on frame 1, fires 2 frames later
+    EXPECT_EQ(partner->fired, (std::vector<int64_t>{3}));
+}
+
+}  // namespace
+}  // namespace lf::test
