@@ -10,6 +10,7 @@
 #include "app/scenario/input_commands.h"
 #include "app/scenario/platform_commands.h"
 #include "app/scenario/script.h"
+#include "core/print.h"
 #include "engine/game.h"
 #include "engine/platform.h"
 
@@ -92,6 +93,11 @@ int run(const AppOptions& o, const char* argv0) {
     Platform& p = *platform;
     game.attach_platform(std::move(platform));
     setup_game(game);
+    // From here the game's own print formats the lines; they still go to stderr and the file.
+    core::set_debug_output(game, [&log_file](const std::string& line) {
+        std::cerr << line << '\n';
+        if (log_file) log_file << line << std::endl;
+    });
 
     int code = 0;
     if (script) {

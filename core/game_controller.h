@@ -1,0 +1,22 @@
+#pragma once
+// The persistent holder of the online tables and of the playing song stream, present in
+// every room for the whole run.
+#include <optional>
+
+#include "engine/instance.h"
+#include "platform/audio/audio_types.h"
+
+namespace lf::core {
+
+class obj_gameController : public Instance {
+  public:
+    LF_OBJECT(obj_gameController)
+    void on_create() override;
+    void on_room_end() override;
+
+    std::optional<AssetId> stream_id;  // a stream made from a song file
+    int stream = 0;
+    int reintentos = 0;
+};
+
+}  // namespace lf::core

@@ -1,0 +1,57 @@
+#pragma once
+// What the core calls in the subsystems above it (accounts, songs, duels, the interface kit)
+// and in core pieces that come later. The higher side registers its function at start-up;
+// an empty hook is skipped, and each caller says what it does without one.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/value.h"
+
+namespace lf {
+class Game;
+class Instance;
+}  // namespace lf
+
+namespace lf::core {
+
+struct Hooks {
+    // --- accounts and social ------------------------------------------------------------
+    std::function<bool(Game&)> have_user;
+    std::function<std::string(Game&)> generateRandomName;
+    // Runs in the login controller's scope; ends in its user event 0.
+    std::function<void(Instance& controller)> loginWithoutGoogle;
+    std::function<void(Game&)> continueToInicio;
+    std::function<void(Game&, const Value& token)> set_gcm_token;
+    std::function<void(Instance& controller, const Value& reply)> callbacksGooglePlayServices;
+    // The user/private sync of the title screen, with its success and error callbacks.
+    std::function<void(Instance& caller)> start_private_sync;
+    // Tells the server the player's locale after the background account creation.
+    std::function<void(Game&, const std::string& locale)> set_locale_on_server;
+
+    // --- songs and duels ----------------------------------------------------------------
+    // The song-state globals back to their start (song map, progress, stream, popup texts).
+    std::function<void(Game&)> reset_song_state;
+    std::function<void(Game&)> init_songs_names;
+    std::function<void(Game&)> botduelo_solo_init_pp;
+
+    // --- interface kit ------------------------------------------------------------------
+    std::function<void(Game&, const std::string& text)> scr_cargar;  // one loading hold
+    std::function<void(Game&)> scr_descargar;                        // release one hold
+
+    // --- core pieces still to come ------------------------------------------------------
+    // Posts an ERROR line to the error webhook.
+    std::function<void(Game&, const std::string& text)> post_error_report;
+    // Posts and deletes "crash.txt" left by an earlier run.
+    std::function<void(Game&)> report_crash_file;
+    // Installs the handler of unhandled errors (crash file and crash report).
+    std::function<void(Game&)> scr_handle_errors;
+    // The web-API controller's game id, while that controller exists.
+    std::function<std::optional<int>(Game&)> api_game_id;
+    // Starts the web-API controller's push-token polling.
+    std::function<void(Game&)> start_push_token_poll;
+};
+
+Hooks& hooks(Game& game);
+
+}  // namespace lf::core

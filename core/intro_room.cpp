@@ -1,0 +1,26 @@
+#include "core/intro_room.h"
+
+#include "core/game_controller.h"
+#include "core/print.h"
+#include "core/startup.h"
+#include "core/title_screen.h"
+#include "engine/game.h"
+#include "engine/world.h"
+
+namespace lf::core {
+
+RoomDef intro_room() {
+    RoomDef room;
+    room.name = kIntroRoom;
+    // obj_init_vars first: everything else in the room reads what it sets up.
+    room.instances.push_back(place<obj_init_vars>(0, 0));
+    room.instances.push_back(place<obj_seq_text>(kCanvasWidth / 2.0, kCanvasHeight * 0.93));
+    room.instances.push_back(place<obj_gameController>(0, 0));
+    return room;
+}
+
+void setup_core(Game& game) {
+    install_print(game);
+}
+
+}  // namespace lf::core

@@ -1,0 +1,129 @@
+#include "core/playerprefs.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/print.h"
+#include "engine/game.h"
+#include "engine/platform.h"
+#include "platform/files/secured_map.h"
+
+namespace lf::core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+PlayerprefsState& state(Game& game) {
+    return game.state<PlayerprefsState>();
+}
+
+std::string store_key(Game& game) {
+    return game.platform().settings().get_text("store_secret_key", "");
+}
+
+std::optional<fs::path> store_path(Game& game) {
+    if (!game.has_platform()) return std::nullopt;  // a store in memory only
+    return game.platform().files().path_for_write(state(game)._playerprefs_filename);
+}
+
+// A file we cannot trust is kept aside for a look later, and the store starts empty.
+void set_aside(Game& game, const fs::path& path, const std::string& why) {
+    fs::path bad = path;
+    bad += ".bad";
+    std::error_code ec;
+    fs::rename(path, bad, ec);
+    print(game, 3,
+          "playerprefs: " + why + "; kept as " + bad.filename().string() +
+              (ec ? " (could not be moved: " + ec.message() + ")" : "") + ", starting empty");
+}
+
+Value load_map(Game& game) {
+    auto path = store_path(game);
+    std::error_code ec;
+    if (!path || !fs::exists(*path, ec)) return Value::object();
+    SecuredMapLoad loaded = load_secured_map(*path, store_key(game));
+    if (loaded.map) return std::move(*loaded.map);
+    set_aside(game, *path, loaded.error);
+    return Value::object();
+}
+
+// The map, reloaded from the file when it was lost.
+Value& map(Game& game) {
+    playerprefs_get_instance(game);
+    PlayerprefsState& s = state(game);
+    if (!s._playerprefs_map) {
+        print(game, 3, "playerprefs: the map was missing; reloading it from the file");
+        s._playerprefs_map = load_map(game);
+    }
+    return *s._playerprefs_map;
+}
+
+}  // namespace
+
+void obj_playerprefs::on_create() {
+    if (singleton()) return;
+    playerprefs_system_init(game());
+}
+
+void obj_playerprefs::on_destroy() {
+    print(game(), 3, "Objeto playerprefs eliminado.");
+}
+
+Ref<obj_playerprefs> playerprefs_get_instance(Game& game) {
+    World& w = game.world();
+    if (auto found = w.first<obj_playerprefs>()) return found;
+    return w.create<obj_playerprefs>(0, 0);
+}
+
+Value playerprefs_get(Game& game, const std::string& key, const Value& def) {
+    const Value& m = map(game);
+    auto it = m.find(key);
+    return it == m.end() ? def : *it;
+}
+
+bool playerprefs_has(Game& game, const std::string& key) {
+    return map(game).contains(key);
+}
+
+void playerprefs_set(Game& game, const std::string& key, const Value& value) {
+    Value& m = map(game);
+    state(game)._playerprefs_changes = true;
+    m[key] = value;
+    playerprefs_save(game);
+}
+
+void playerprefs_delete(Game& game, const std::string& key) {
+    Value& m = map(game);
+    state(game)._playerprefs_changes = true;
+    m.erase(key);
+}
+
+void playerprefs_delete_all(Game& game) {
+    Value& m = map(game);
+    state(game)._playerprefs_changes = true;
+    m = Value::object();
+}
+
+void playerprefs_save(Game& game) {
+    Value& m = map(game);
+    PlayerprefsState& s = state(game);
+    if (!s._playerprefs_changes) return;
+    auto path = store_path(game);
+    std::string error;
+    if (path && !save_secured_map(*path, m, store_key(game), &error)) {
+        // Kept marked, so the next set tries the whole map again.
+        print(game, 3, "playerprefs: not saved: " + error);
+        return;
+    }
+    s._playerprefs_changes = false;
+}
+
+void playerprefs_system_init(Game& game) {
+    PlayerprefsState& s = state(game);
+    s._playerprefs_filename = kPlayerprefsFile;
+    s._playerprefs_changes = false;
+    s._playerprefs_map = load_map(game);
+}
+
+}  // namespace lf::core

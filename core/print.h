@@ -1,0 +1,41 @@
+#pragma once
+// The game's one logger: print(game, level, values...) with levels 0 DEBUG, 1 INFO,
+// 2 WARNING, 3 ERROR. Every value is written as text followed by one blank; an ERROR line is
+// framed by two rows of "$" and handed to the error-report hook first.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/value.h"
+
+namespace lf {
+class Game;
+}
+
+namespace lf::core {
+
+// A value as a log line shows it: texts as they are, whole numbers without decimals.
+std::string print_text(const Value& v);
+// The line that print writes for a level (a number 0-3, or any other value as a label).
+std::string print_format(const Value& level, const std::vector<Value>& values);
+
+void print_values(Game& game, const Value& level, const std::vector<Value>& values);
+
+template <class... Args>
+void print(Game& game, const Value& level, const Args&... values) {
+    print_values(game, level, std::vector<Value>{Value(values)...});
+}
+
+// Writes one line to the debug output.
+void scr_show_debug_message(Game& game, const std::string& text);
+// Where debug lines go; standard error until someone sets it.
+void set_debug_output(Game& game, std::function<void(const std::string&)> output);
+// Sends the engine's and the platform's log lines through print.
+void install_print(Game& game);
+
+inline int level_number(LogLevel level) {
+    return static_cast<int>(level);
+}
+
+}  // namespace lf::core

@@ -1,0 +1,134 @@
+#include "core/remote_config.h"
+
+#include "core/ads_manager.h"
+#include "core/analytics.h"
+#include "core/core_globals.h"
+#include "core/playerprefs.h"
+#include "core/print.h"
+#include "core/record_member.h"
+#include "core/user_controller.h"
+#include "engine/game.h"
+#include "engine/platform.h"
+#include "platform/services/reply_types.h"
+
+namespace lf::core {
+
+namespace {
+
+constexpr double kDefaultLives = 30;
+
+Value stored_or(Game& game, const char* key, const Value& fallback) {
+    Value v = playerprefs_get(game, key);
+    return v.is_null() ? fallback : v;
+}
+
+std::string setting(Game& game, const char* key) {
+    return game.has_platform() ? game.platform().settings().get_text(key, "") : "";
+}
+
+Ref<obj_firebase_remote_config> controller(Game& game) {
+    return game.world().first<obj_firebase_remote_config>();
+}
+
+}  // namespace
+
+Value config_defaults(Game& game) {
+    return Value{
+        {"ordenamiento", stored_or(game, "ordenamiento", "0-1-2-3-4-5-6")},
+        {"variables_a_sincronizar",
+         stored_or(game, "variables_a_sincronizar", globals(game).keysToSyncString)},
+        {"canciones_cantidad_gratuitas", 1},
+        {"canciones_costo", 3},
+        {"monedas_diamantes", 9},
+        {"monedas_estrellas", 2},
+        {"reward", setting(game, "ad_reward_unit")},
+        {"ad_reward_cascada", ""},
+        {"ad_app_id", setting(game, "ad_app_id")},
+        {"tiempo_encuesta", 21600},
+        {"ux_vidas", kDefaultLives},
+        {"ux_puede_perder", 1},
+        {"grupo_valores", "{}"},
+        {"torneos_precio_entrada_0", 3},
+        {"torneos_precio_entrada_1", 2},
+        {"torneos_precio_entrada_2", 1},
+    };
+}
+
+void obj_firebase_remote_config::on_create() {
+    if (singleton()) return;
+    Game& g = game();
+    if (!g.has_platform()) return;
+    RemoteConfig& service = g.platform().services().remote_config();
+    if (globals(g).testing) {
+        service.reset();
+        service.set_minimum_fetch_interval(0);
+    } else {
+        service.set_minimum_fetch_interval(kMinimumFetchSeconds);
+    }
+    defaultValues = config_defaults(g);
+    structConfiguraciones = Value::object();
+    service.set_defaults(defaultValues.dump());
+    g.platform().services().analytics().set_collection(true);
+}
+
+void obj_firebase_remote_config::on_alarm(int index) {
+    if (index == 0) loadConfigValues(game());
+}
+
+void obj_firebase_remote_config::on_async(const AsyncEvent& event) {
+    if (event.kind != AsyncKind::Service) return;
+    const std::string type = event.data.value("type", "");
+    const bool ok = event.data.value("success", false);
+    if (type == reply::kConfigDefaults) {
+        print(game(), 0, "Remote config defaults registered:", ok);
+        alarm[0] = kFetchDelayFrames;
+    } else if (type == reply::kConfigFetch) {
+        print(game(), 1, "Remote config fetched:", ok);
+        if (game().world().room_name() == "room_intro") _loadFinished();
+    }
+}
+
+void obj_firebase_remote_config::_loadFinished() {
+    Game& g = game();
+    if (!g.world().exists<obj_ads_manager>()) g.world().create<obj_ads_manager>(0, 0);
+    const Value earlier = member_of(globals(g).userData, "cantidad_sesiones");
+    scr_analytics_event(g, "cantidad_sesiones", Value{{"value", print_text(earlier)}});
+    if (number_or_zero(earlier) == 2) scr_analytics_event(g, "segunda_sesion");
+}
+
+Value getConfigValue(Game& game, const std::string& key) {
+    Value value;
+    auto c = controller(game);
+    if (c && c->structConfiguraciones.contains(key)) value = c->structConfiguraciones[key];
+    if (value.is_null()) value = playerprefs_get(game, key);
+    if (value.is_null()) value = member_of(c ? c->defaultValues : config_defaults(game), key);
+    saveConfigValue(game, key, value);
+    return value;
+}
+
+void saveConfigValue(Game& game, const std::string& key, const Value& value) {
+    playerprefs_set(game, key, value);
+    if (auto c = controller(game)) c->structConfiguraciones[key] = value;
+}
+
+void loadConfigValues(Game& game) {
+    if (game.has_platform()) game.platform().services().remote_config().fetch_and_activate();
+}
+
+void initConfigValues(Game& game) {
+    CoreGlobals& g = globals(game);
+    Value lives = getConfigValue(game, "ux_vidas");
+    // A tuned value of zero or less would leave no lives to divide the bar by.
+    if (!lives.is_number() || lives.get<double>() < 1) {
+        print(game, 2, "ux_vidas is not a positive number; using", kDefaultLives);
+        lives = kDefaultLives;
+    }
+    g.cantidad_vidas = lives;
+    int frames = 0;
+    if (auto spr = game.sprites().find("spr_barra_vidas"))
+        if (const SpriteInfo* info = game.sprites().get(*spr)) frames = info->frames;
+    g.cantidad_castigo = frames / lives.get<double>();
+    g.puede_perder = getConfigValue(game, "ux_puede_perder");
+}
+
+}  // namespace lf::core

@@ -1,0 +1,105 @@
+// The key-value store against its file: no value against absent, deletions that reach the
+// file only with the next set, and one controller per game.
+#include "core/playerprefs.h"
+
+#include <gtest/gtest.h>
+
+#include "phone.h"
+#include "platform/files/secured_map.h"
+
+namespace lf::test {
+namespace {
+
+using namespace core;
+
+struct Store : ::testing::Test {
+    std::filesystem::path save =
+        temp_save(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void TearDown() override { std::filesystem::remove_all(save); }
+    Value file_map(Game& game) {
+        auto key = game.platform().settings().get_text("store_secret_key", "");
+        auto loaded = load_secured_map(save / kPlayerprefsFile, key);
+        return loaded.map ? *loaded.map : Value();
+    }
+};
+
+TEST_F(Store, ADefaultAnswersOnlyForAnAbsentKey) {
+    Phone phone(save);
+    Game& g = phone.game();
+    EXPECT_EQ(playerprefs_get(g, "userImage", 5), 5);
+    EXPECT_FALSE(playerprefs_has(g, "userImage"));
+    playerprefs_set(g, "userImage", Value());
+    EXPECT_TRUE(playerprefs_get(g, "userImage", 5).is_null());
+    EXPECT_TRUE(playerprefs_has(g, "userImage"));
+    Phone next(save);
+    EXPECT_TRUE(playerprefs_has(next.game(), "userImage"));
+    EXPECT_TRUE(playerprefs_get(next.game(), "userImage", 5).is_null());
+}
+
+TEST_F(Store, NumbersTextsAndTruthValuesComeBackAsTheyWereStored) {
+    const Value values = {{"n", 12}, {"r", 2.5}, {"t", "hola"}, {"b", true}, {"none", nullptr}};
+    {
+        Phone phone(save);
+        for (const auto& [k, v] : values.items())
+            playerprefs_set(phone.game(), k, v);
+    }
+    Phone next(save);
+    for (const auto& [k, v] : values.items())
+        EXPECT_EQ(playerprefs_get(next.game(), k, "absent"), v) << k;
+}
+
+TEST_F(Store, ADeletionReachesTheFileOnlyWithTheNextSet) {
+    for (bool set_between : {false, true}) {
+        SCOPED_TRACE(set_between ? "set in between" : "no set in between");
+        std::filesystem::remove_all(save);
+        {
+            Phone phone(save);
+            playerprefs_set(phone.game(), "scores-pendientes", "[1]");
+            playerprefs_delete(phone.game(), "scores-pendientes");
+            EXPECT_FALSE(playerprefs_has(phone.game(), "scores-pendientes"));
+            if (set_between) playerprefs_set(phone.game(), "other", 1);
+        }
+        Phone next(save);
+        EXPECT_EQ(playerprefs_has(next.game(), "scores-pendientes"), !set_between);
+    }
+}
+
+TEST_F(Store, DeleteAllThenOneSetLeavesOnlyThatKeyInTheFile) {
+    Phone phone(save);
+    Game& g = phone.game();
+    playerprefs_set(g, "a", 1);
+    playerprefs_set(g, "b", 2);
+    playerprefs_delete_all(g);
+    EXPECT_EQ(file_map(g), (Value{{"a", 1}, {"b", 2}}));
+    playerprefs_set(g, "c", 3);
+    EXPECT_EQ(file_map(g), (Value{{"c", 3}}));
+}
+
+TEST_F(Store, ASecondControllerRemovesItselfAndTheFirstKeepsTheMap) {
+    Phone phone(save);
+    Game& g = phone.game();
+    playerprefs_set(g, "kept", 1);
+    playerprefs_delete(g, "kept");  // unsaved: a reload would bring it back
+    auto first = playerprefs_get_instance(g);
+    auto second = g.world().create<obj_playerprefs>(0, 0);
+    EXPECT_FALSE(second.exists());
+    EXPECT_TRUE(first.exists());
+    EXPECT_EQ(g.world().count<obj_playerprefs>(), 1);
+    EXPECT_FALSE(playerprefs_has(g, "kept"));
+    ASSERT_FALSE(phone.lines.empty());
+    EXPECT_EQ(phone.lines.back(),
+              "WARNING: Se ejecutó un singleton que devolvió true, no debería: obj_playerprefs ");
+}
+
+TEST_F(Store, ALostControllerIsRemadeFromTheFile) {
+    Phone phone(save);
+    Game& g = phone.game();
+    playerprefs_set(g, "a", 1);
+    playerprefs_get_instance(g)->destroy();
+    EXPECT_NE(phone.lines.back().find("ERROR: Objeto playerprefs eliminado."), std::string::npos);
+    EXPECT_EQ(playerprefs_get(g, "a"), 1);
+    EXPECT_TRUE(playerprefs_get_instance(g).exists());
+}
+
+}  // namespace
+}  // namespace lf::test
