@@ -7,11 +7,11 @@
 namespace lf::compete {
 
 Value builtin_reference_scores() {
-    // Our own figures for the seven built-in charts.
+    // [score of the 100th place, best score] on hard, from the shipped charts' perfect runs
+    // (tools/songs/reference_scores.json, which the assets tests keep in step).
     return Value{
-        {"0", {18000, 52000}},  {"1", {26000, 71000}},  {"2", {31000, 88000}},
-        {"3", {35000, 97000}},  {"4", {42000, 118000}}, {"5", {47000, 131000}},
-        {"6", {55000, 152000}},
+        {"0", {10018, 20036}}, {"1", {8478, 16956}},  {"2", {8134, 16268}}, {"3", {10360, 20720}},
+        {"4", {7826, 15652}},  {"5", {10982, 21964}}, {"6", {7346, 14692}},
     };
 }
 

@@ -1,6 +1,8 @@
 // The shipped charts keep every rule of the chart loader and are playable by one player.
 #include <gtest/gtest.h>
 
+#include "compete/reference_scores.h"
+
 #include <array>
 #include <fstream>
 #include <map>
@@ -175,6 +177,19 @@ TEST(ShippedCharts, ReferenceTableHoldsEachChartsBestScore) {
             EXPECT_LT(pair[0].get<int64_t>(), pair[1].get<int64_t>());
         }
     }
+}
+
+}  // namespace
+}  // namespace lf::assets
+
+namespace lf::assets {
+namespace {
+
+// The table the game seeds at start-up is the one the charts allow.
+TEST(ShippedCharts, TheGamesSeededReferenceTableMatchesTheCharts) {
+    std::ifstream in(testing::source_dir() / "tools/songs/reference_scores.json");
+    const auto table = nlohmann::json::parse(in);
+    EXPECT_EQ(compete::builtin_reference_scores().dump(), table.at("top_puntajes").dump());
 }
 
 }  // namespace
