@@ -17,6 +17,15 @@ class obj_gameController : public Instance {
     std::optional<AssetId> stream_id;  // a stream made from a song file
     int stream = 0;
     int reintentos = 0;
+    // Tournament entry prices by tournament kind, from the configuration.
+    double torneos_precio_entrada_0 = 3, torneos_precio_entrada_1 = 2, torneos_precio_entrada_2 = 1;
+    void visit_fields(FieldVisitor& v) override {
+        Instance::visit_fields(v);
+        v.visit("reintentos", reintentos) &&
+            v.visit("torneos_precio_entrada_0", torneos_precio_entrada_0) &&
+            v.visit("torneos_precio_entrada_1", torneos_precio_entrada_1) &&
+            v.visit("torneos_precio_entrada_2", torneos_precio_entrada_2);
+    }
 };
 
 }  // namespace lf::core

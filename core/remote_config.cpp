@@ -1,12 +1,17 @@
 #include "core/remote_config.h"
 
+#include <cmath>
+#include <vector>
+
 #include "core/ads_manager.h"
 #include "core/analytics.h"
 #include "core/core_globals.h"
+#include "core/game_controller.h"
 #include "core/playerprefs.h"
 #include "core/print.h"
 #include "core/record_member.h"
 #include "core/user_controller.h"
+#include "core/user_data.h"
 #include "engine/game.h"
 #include "engine/platform.h"
 #include "platform/services/reply_types.h"
@@ -84,16 +89,117 @@ void obj_firebase_remote_config::on_async(const AsyncEvent& event) {
         alarm[0] = kFetchDelayFrames;
     } else if (type == reply::kConfigFetch) {
         print(game(), 1, "Remote config fetched:", ok);
+        saveKeysJson(game().platform().services().remote_config().keys_json());
         if (game().world().room_name() == "room_intro") _loadFinished();
     }
 }
 
 void obj_firebase_remote_config::_loadFinished() {
     Game& g = game();
+    setConfigsByJson();
     if (!g.world().exists<obj_ads_manager>()) g.world().create<obj_ads_manager>(0, 0);
     const Value earlier = member_of(globals(g).userData, "cantidad_sesiones");
     scr_analytics_event(g, "cantidad_sesiones", Value{{"value", print_text(earlier)}});
     if (number_or_zero(earlier) == 2) scr_analytics_event(g, "segunda_sesion");
+}
+
+double obj_firebase_remote_config::getNumValue(const std::string& key, bool save) {
+    const double v = std::round(game().platform().services().remote_config().number_value(key));
+    if (save) saveConfigValue(game(), key, v);
+    return v;
+}
+
+std::string obj_firebase_remote_config::getStringValue(const std::string& key, bool save) {
+    std::string v = game().platform().services().remote_config().text_value(key);
+    if (save) saveConfigValue(game(), key, v);
+    return v;
+}
+
+namespace {
+
+bool taken_every_start_as_text(const std::string& key) {
+    return key == "reward" || key == "ad_reward_cascada" || key == "ad_app_id" ||
+           key == "grupo_valores";
+}
+
+bool taken_every_start_as_number(const std::string& key) {
+    return key == "tiempo_encuesta" || key == "ux_vidas" || key == "ux_puede_perder";
+}
+
+// The stored value a first-launch key would replace.
+Value old_value(Game& game, const std::string& key) {
+    if (key == "monedas_diamantes") return playerprefs_get(game, "diamantes");
+    if (key == "monedas_estrellas") return playerprefs_get(game, "estrellas");
+    return playerprefs_get(game, key);
+}
+
+std::vector<std::string> split(const std::string& text, char sep) {
+    std::vector<std::string> out;
+    std::string part;
+    for (char c : text) {
+        if (c == sep) {
+            out.push_back(std::exchange(part, {}));
+        } else {
+            part += c;
+        }
+    }
+    out.push_back(part);
+    return out;
+}
+
+}  // namespace
+
+void obj_firebase_remote_config::saveKeysJson(const std::string& keysJson) {
+    Game& g = game();
+    const Value keys = Value::parse(keysJson, nullptr, false);
+    if (!keys.is_array()) return;
+    for (const Value& k : keys) {
+        if (!k.is_string()) continue;
+        const std::string key = k.get<std::string>();
+        if (taken_every_start_as_text(key)) {
+            getStringValue(key);
+        } else if (taken_every_start_as_number(key)) {
+            getNumValue(key);
+        } else if (key == "torneos_precio_entrada_0" || key == "torneos_precio_entrada_1" ||
+                   key == "torneos_precio_entrada_2") {
+            const double price = getNumValue(key);
+            if (auto gc = g.world().first<obj_gameController>()) gc->set_field(key, price);
+        } else if (primerSesion(g) || old_value(g, key).is_null()) {
+            take_first_launch_key(key);
+        }
+    }
+}
+
+void obj_firebase_remote_config::take_first_launch_key(const std::string& key) {
+    Game& g = game();
+    if (key == "ordenamiento") {
+        getStringValue(key);
+    } else if (key == "variables_a_sincronizar") {
+        const std::string text = getStringValue(key);
+        globals(g).keysToSyncString = text;
+        globals(g).keysToSync = split(text, '-');
+    } else if (key == "canciones_cantidad_gratuitas" || key == "canciones_costo") {
+        getNumValue(key);
+    } else if (key == "monedas_diamantes") {
+        setUserValue(g, "diamantes", getNumValue(key));
+    } else if (key == "monedas_estrellas") {
+        setUserValue(g, "estrellas", getNumValue(key));
+    }
+}
+
+void obj_firebase_remote_config::setConfigsByJson() {
+    const Value text = getConfigValue(game(), "grupo_valores");
+    const Value groups =
+        Value::parse(text.is_string() ? text.get<std::string>() : "{}", nullptr, false);
+    if (!groups.is_object()) {
+        print(game(), 2, "grupo_valores is not a JSON object; no value group applied");
+        return;
+    }
+    for (const auto& [name, value] : groups.items()) {
+        // Nested records are kept as their JSON text: the store holds flat values only.
+        saveConfigValue(game(), name,
+                        value.is_object() || value.is_array() ? Value(value.dump()) : value);
+    }
 }
 
 Value getConfigValue(Game& game, const std::string& key) {
@@ -129,6 +235,12 @@ void initConfigValues(Game& game) {
         if (const SpriteInfo* info = game.sprites().get(*spr)) frames = info->frames;
     g.cantidad_castigo = frames / lives.get<double>();
     g.puede_perder = getConfigValue(game, "ux_puede_perder");
+}
+
+void setLocalPushNotification(Game& game, const std::string& id, double delaySeconds,
+                              const std::string& title, const std::string& text) {
+    if (!game.has_platform()) return;
+    game.platform().services().notifications().schedule(id, delaySeconds, title, text, id);
 }
 
 }  // namespace lf::core

@@ -23,6 +23,14 @@ class obj_firebase_remote_config : public Instance {
     void on_async(const AsyncEvent& event) override;
     // Ends the configuration step: the rewarded-video controller comes next.
     void _loadFinished();
+    // The service's value, numbers rounded to whole ones; stored unless save is false.
+    double getNumValue(const std::string& key, bool save = true);
+    std::string getStringValue(const std::string& key, bool save = true);
+    // Takes the fetched values of the listed keys (a JSON array text) by their rules.
+    void saveKeysJson(const std::string& keysJson);
+    // Applies the value groups of "grupo_valores" over this run's values.
+    void setConfigsByJson();
+    void take_first_launch_key(const std::string& key);
 
     Value defaultValues = Value::object();
     Value structConfiguraciones = Value::object();
@@ -36,5 +44,8 @@ void saveConfigValue(Game& game, const std::string& key, const Value& value);
 void loadConfigValues(Game& game);
 // Lives tuning from the configuration.
 void initConfigValues(Game& game);
+// Schedules a local notification; its id travels as its data.
+void setLocalPushNotification(Game& game, const std::string& id, double delaySeconds,
+                              const std::string& title, const std::string& text);
 
 }  // namespace lf::core

@@ -1,5 +1,7 @@
 #include "songs/song_globals.h"
 
+#include "core/audio.h"
+
 #include "core/hooks.h"
 #include "engine/game.h"
 
@@ -28,7 +30,10 @@ void init_songs_names(Game& game) {
 std::optional<Value> global_value(Game& game, const std::string& name) {
     const SongGlobals& g = globals(game);
     if (name == "numero_cancion") return g.numero_cancion;
-    if (name == "tema") return Value(g.tema);
+    if (name == "tema") {
+        auto& tema = core::sound_state(game).tema;
+        return tema ? Value(static_cast<int64_t>(*tema)) : Value("");
+    }
     if (name == "cancion_instalada") return Value(g.cancion_instalada);
     if (name == "map_canciones") return g.map_canciones;
     if (name == "txt") return Value(g.txt);

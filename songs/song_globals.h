@@ -19,8 +19,6 @@ inline constexpr int kBuiltInSongs = 7;
 struct SongGlobals {
     Value map_canciones = Value::object();  // "musica" + N -> pack state, + "_descriptor"
     Value cancionesStructData = Value::object();
-    std::optional<AssetId> audio_stream;
-    std::string tema;
     Value numero_cancion = "";
     std::string minutos_popup = "-", segundos_popup = "-";
     std::string texto_remix_popup = "-", texto_band = "-";
