@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/analytics.h"
+#include "core/anim_controller.h"
 #include "core/core_globals.h"
 #include "core/hooks.h"
 #include "core/playerprefs.h"
@@ -45,6 +46,7 @@ void init_vars(Game& game) {
     if (auto& songs = hooks(game).reset_song_state) songs(game);
     setUserDataDefault(game);
     init_keys_to_sync(game);
+    create_anim_controller(game);
     playerprefs_get_instance(game);
     initGlobalVars(game);
     scr_global_playerprefs(game);
