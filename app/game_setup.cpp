@@ -2,11 +2,20 @@
 
 #include "compete/reference_scores.h"
 #include "core/core_globals.h"
+#include "core/czoapi.h"
+#include "core/czoapi_transport.h"
+#include "core/error_report.h"
 #include "core/intro_room.h"
 #include "core/playerprefs.h"
+#include "core/utils.h"
 #include "engine/game.h"
 #include "social/account.h"
+#include "social/czoapi_hooks.h"
+#include "songs/dlc.h"
+#include "songs/play_settings.h"
+#include "songs/script_commands.h"
 #include "songs/song_globals.h"
+#include "songs/song_list_room.h"
 
 namespace lf {
 
@@ -22,14 +31,31 @@ void add_plain_room(Game& game, const char* name) {
 
 void register_rooms(Game& game) {
     if (!game.rooms().exists(kFirstRoom)) game.rooms().add(core::intro_room());
-    add_plain_room(game, "room_inicio");
+    if (!game.rooms().exists("room_inicio")) {
+        RoomDef inicio;
+        inicio.name = "room_inicio";
+        inicio.creation_code = songs::reset_play_settings_on_home;
+        game.rooms().add(inicio);
+    }
+    songs::register_song_list_room(game);
     add_plain_room(game, "room_tutorial");
 }
 
 void register_hooks(Game& game) {
+    core::register_czoapi_hooks(game);
     social::register_startup_hooks(game);
+    social::register_czoapi_hooks(game);
     songs::register_startup_hooks(game);
+    songs::register_dlc_hooks(game);
     compete::register_startup_hooks(game);
+    core::register_error_reporting(game);
+    // Core reports and guards song state it may not read itself.
+    core::report_sources(game).numero_cancion = [](Game& g) {
+        return songs::globals(g).numero_cancion;
+    };
+    core::map_guard(game).is_song_map = [](Game& g, const Value& m) {
+        return &m == &songs::globals(g).map_canciones;
+    };
 }
 
 }  // namespace
@@ -48,8 +74,10 @@ void add_game_commands(ScriptRunner& runner, Game& game) {
     });
     runner.add_query("global", [&game](const std::string& name) -> std::optional<Value> {
         if (auto v = core::global_value(game, name)) return v;
+        if (auto v = core::czoapi_global_value(game, name)) return v;
         return songs::global_value(game, name);
     });
+    songs::add_script_commands(runner, game);
 }
 
 }  // namespace lf

@@ -28,16 +28,26 @@ struct Hooks {
     std::function<void(Instance& caller)> start_private_sync;
     // Tells the server the player's locale after the background account creation.
     std::function<void(Game&, const std::string& locale)> set_locale_on_server;
+    // Sends a new push token to the server (only while actualizar_en_el_server is on).
+    std::function<void(Instance& controller, const Value& token)> czoapi_user_set_gcm_token;
+    // Routes the push event being handled (its data) to the notification handlers.
+    std::function<void(Instance& controller, const Value& data)> czoapi_system_push_notification;
 
     // --- songs and duels ----------------------------------------------------------------
     // The song-state globals back to their start (song map, progress, stream, popup texts).
     std::function<void(Game&)> reset_song_state;
     std::function<void(Game&)> init_songs_names;
     std::function<void(Game&)> botduelo_solo_init_pp;
+    // The song-pack store: opened once with its entry point by the web-API controller.
+    std::function<void(Game&, const std::string& entry_point)> dlc_system_init;
+    // The installed packs' descriptors (an array), or null when there is none.
+    std::function<Value(Game&)> dlc_get_descriptors;
 
     // --- interface kit ------------------------------------------------------------------
     std::function<void(Game&, const std::string& text)> scr_cargar;  // one loading hold
     std::function<void(Game&)> scr_descargar;                        // release one hold
+    // Makes the title screen's start button at a room position.
+    std::function<void(Game&, double x, double y)> create_start_button;
 
     // --- core pieces still to come ------------------------------------------------------
     // Posts an ERROR line to the error webhook.

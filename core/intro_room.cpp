@@ -1,5 +1,6 @@
 #include "core/intro_room.h"
 
+#include "core/czoapi.h"
 #include "core/game_controller.h"
 #include "core/print.h"
 #include "core/startup.h"
@@ -15,6 +16,7 @@ RoomDef intro_room() {
     // obj_init_vars first: everything else in the room reads what it sets up.
     room.instances.push_back(place<obj_init_vars>(0, 0));
     room.instances.push_back(place<obj_seq_text>(kCanvasWidth / 2.0, kCanvasHeight * 0.93));
+    room.instances.push_back(place<obj_czoapi>(0, 0));
     room.instances.push_back(place<obj_gameController>(0, 0));
     return room;
 }

@@ -4,6 +4,7 @@
 
 #include "core/hooks.h"
 #include "engine/game.h"
+#include "songs/play_settings.h"
 
 namespace lf::songs {
 
@@ -16,11 +17,13 @@ void reset_song_state(Game& game) {
     std::vector<std::string> titles = std::move(g.txt);
     g = SongGlobals{};
     g.txt = std::move(titles);  // titles are start-up's own step
+    play_settings(game) = PlaySettings{};
 }
 
 std::vector<std::string> builtin_song_titles() {
-    return {"Green Lane Sunrise", "Red Wire",      "Blue Hour Drive", "Yellow Static",
-            "Four on the Floor",  "Falling Notes", "Last Lane Home"};
+    // The titles the music and charts were made under (tools/songs/songs.json).
+    return {"Sunrise Steps", "Neon Run",      "Dust Road",  "Circuit Breaker",
+            "Harbor Lights", "Skyline Chase", "Paper Kites"};
 }
 
 void init_songs_names(Game& game) {
@@ -37,7 +40,11 @@ std::optional<Value> global_value(Game& game, const std::string& name) {
     if (name == "cancion_instalada") return Value(g.cancion_instalada);
     if (name == "map_canciones") return g.map_canciones;
     if (name == "txt") return Value(g.txt);
-    return std::nullopt;
+    if (name == "texto_band") return Value(g.texto_band);
+    if (name == "texto_remix_popup") return Value(g.texto_remix_popup);
+    if (name == "minutos_popup") return Value(g.minutos_popup);
+    if (name == "segundos_popup") return Value(g.segundos_popup);
+    return play_settings_value(game, name);
 }
 
 void register_startup_hooks(Game& game) {

@@ -27,11 +27,12 @@ struct SongGlobals {
 };
 
 SongGlobals& globals(Game& game);
+// Start-up's reset: these globals and the play settings back to their first values.
 void reset_song_state(Game& game);
 void init_songs_names(Game& game);
 // The built-in songs' display titles, songs 0 to 6.
 std::vector<std::string> builtin_song_titles();
-// A song global by name, for scripts; nothing when the name is not one of these.
+// A song global or play setting by name, for scripts; nothing when it is neither.
 std::optional<Value> global_value(Game& game, const std::string& name);
 // Registers reset_song_state and init_songs_names with start-up.
 void register_startup_hooks(Game& game);

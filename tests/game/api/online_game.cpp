@@ -1,0 +1,62 @@
+#include "online_game.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/game_setup.h"
+#include "core/print.h"
+
+namespace lf::test {
+
+namespace {
+
+std::filesystem::path fresh_save_dir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lf-api-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    return pattern;
+}
+
+}  // namespace
+
+OnlineGame::OnlineGame(std::string base) : base_(std::move(base)) {
+    if (base_.empty()) {
+        FakeServerOptions options;
+        options.api_password = kPassword;
+        server_ = std::make_unique<FakeServer>(options);
+        if (!server_->start(0)) throw std::runtime_error("the fake server did not start");
+        base_ = server_->base_url();
+    }
+    save_dir_ = fresh_save_dir();
+    PlatformSetup setup;
+    setup.save_dir = save_dir_;
+    setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
+    setup.overrides = {"server_base=" + base_, std::string("api_password=") + kPassword};
+    std::string error;
+    auto p = Platform::open(game_, setup, error);
+    if (!p) throw std::runtime_error(error);
+    game_.attach_platform(std::move(p));
+    core::set_debug_output(game_, [this](const std::string& l) { lines.push_back(l); });
+    setup_game(game_);
+}
+
+// The game is the last member, so it goes first and closes its connections before the
+// server stops.
+OnlineGame::~OnlineGame() {
+    std::error_code ec;
+    std::filesystem::remove_all(save_dir_, ec);
+}
+
+Ref<obj_api_caller> OnlineGame::caller() {
+    if (!caller_) caller_ = game_.world().create<obj_api_caller>(0, 0);
+    return caller_;
+}
+
+bool OnlineGame::step_until(const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit; ++i) {
+        if (done()) return true;
+        game_.step();
+    }
+    return done();
+}
+
+}  // namespace lf::test

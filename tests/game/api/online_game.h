@@ -1,0 +1,46 @@
+#pragma once
+// The whole game, headless, whose server base is a FakeServer on 127.0.0.1 (or any given
+// base), with its log lines kept and a caller object for web-API callbacks.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/platform.h"
+#include "tests/support/fake_server/fake_server.h"
+
+namespace lf::test {
+
+inline constexpr const char* kPassword = "game-pw8";
+
+// A persistent object for callbacks to run in.
+class obj_api_caller : public Instance {
+  public:
+    LF_OBJECT(obj_api_caller)
+    void on_create() override { persistent = true; }
+};
+
+class OnlineGame {
+  public:
+    // With no base, a FakeServer of its own is started and used.
+    explicit OnlineGame(std::string base = "");
+    ~OnlineGame();
+
+    Game& game() { return game_; }
+    FakeServer& server() { return *server_; }
+    std::string base() const { return base_; }
+    Ref<obj_api_caller> caller();
+    bool step_until(const std::function<bool()>& done, int limit = 240);
+    std::vector<std::string> lines;
+
+  private:
+    std::unique_ptr<FakeServer> server_;
+    std::string base_;
+    std::filesystem::path save_dir_;
+    Game game_;
+    Ref<obj_api_caller> caller_;
+};
+
+}  // namespace lf::test
