@@ -11,11 +11,13 @@
 #include "engine/game.h"
 #include "social/account.h"
 #include "social/czoapi_hooks.h"
+#include "social/private_sync.h"
 #include "songs/dlc.h"
 #include "songs/play_settings.h"
 #include "songs/script_commands.h"
 #include "songs/song_globals.h"
 #include "songs/song_list_room.h"
+#include "ui/ui_setup.h"
 
 namespace lf {
 
@@ -45,6 +47,8 @@ void register_hooks(Game& game) {
     core::register_czoapi_hooks(game);
     social::register_startup_hooks(game);
     social::register_czoapi_hooks(game);
+    social::register_private_sync_hooks(game);
+    ui::register_ui(game);
     songs::register_startup_hooks(game);
     songs::register_dlc_hooks(game);
     compete::register_startup_hooks(game);

@@ -1,23 +1,19 @@
 #include "core/title_screen.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "core/core_globals.h"
+#include "core/draw_text.h"
 #include "core/hooks.h"
 #include "core/palette.h"
 #include "core/print.h"
-#include "core/record_member.h"
 #include "core/translate.h"
-#include "core/user_controller.h"
+#include "core/tween.h"
 #include "engine/game.h"
-#include "engine/platform.h"
 
 namespace lf::core {
 
 namespace {
 
-constexpr double kLogoFadeFrames = 1.5 * 60;
+constexpr double kLogoFadeSeconds = 1.5;
 constexpr double kDotFrames = 0.5 * 60;
 constexpr double kTextFadePerFrame = 0.001;
 
@@ -26,43 +22,18 @@ bool has_user(Game& game) {
     return h && h(game);
 }
 
-void sync_or_continue(Instance& caller) {
-    Hooks& h = hooks(caller.game());
-    if (has_user(caller.game()) && h.start_private_sync) {
-        h.start_private_sync(caller);
-    } else if (h.continueToInicio) {
-        h.continueToInicio(caller.game());
-    }
-}
-
-void draw_text_centered(Game& game, const std::string& text, double x, double y, int colour,
-                        double alpha) {
-    if (!game.has_platform()) return;
-    Renderer& video = game.platform().video();
-    DrawState saved = video.state();
-    video.state().colour = colour;
-    video.state().alpha = alpha;
-    video.state().font = 0;
-    video.state().halign = 1;
-    video.state().valign = 0;
-    video.draw_text(text, x, y);
-    video.state() = saved;
-}
-
 }  // namespace
 
 // --- the logo ---------------------------------------------------------------------------
 
 void obj_seq_intro::on_create() {
     print(game(), 1, "Creado el logo");
+    if (auto logo = game().sprites().find("spr_logo")) sprite_index = *logo;
     image_index = 6;
     image_speed = 0;
     image_alpha = 0;
     print(game(), 1, "juego:", "cdz2");
-}
-
-void obj_seq_intro::on_step() {
-    image_alpha = std::min(1.0, image_alpha + 1 / kLogoFadeFrames);
+    create_animation(*this, kLogoFadeSeconds, {"image_alpha", 0, 1});
 }
 
 void obj_seq_intro::on_alarm(int index) {
@@ -89,7 +60,7 @@ void obj_seq_intro::title_decision() {
     print(g, 1, "Primera carga, usuario sin logear y sin usuario");
     if (auto text = g.world().first<obj_seq_text>()) text->cargando = false;
     World& w = g.world();
-    w.create<obj_button_start_game>(w.room_width() / 2, w.room_height() * 0.84);
+    if (h.create_start_button) h.create_start_button(g, w.room_width() / 2, w.room_height() * 0.84);
 }
 
 // --- the loading text -------------------------------------------------------------------
@@ -123,56 +94,19 @@ void obj_seq_text::on_step() {
 
 void obj_seq_text::on_draw() {
     if (!cargando) return;
-    draw_text_centered(game(), textoCargando + puntitos_text, world().room_width() / 2, y - 2,
-                       color_cargando, 1);
+    scr_draw_text(*this, textoCargando + puntitos_text,
+                  {.x = world().room_width() / 2,
+                   .y = y - 2,
+                   .colour = color_cargando,
+                   .font = 0,
+                   .halign = 1,
+                   .valign = 0});
 }
 
 // --- the start button -------------------------------------------------------------------
 
-void obj_button_start_game::on_create() {
-    // A plain box until the button family gives it its sprite.
-    if (auto spr = game().sprites().find("spr_pixel")) {
-        sprite_index = *spr;
-        image_xscale = 200;
-        image_yscale = 70;
-    }
-    animando = false;
-    updateText();
-}
-
-void obj_button_start_game::updateText(bool /*pulse*/) {
-    Game& g = game();
-    const bool signed_in = globals(g).googleLoginActive && globals(g).isLogged;
-    if (signed_in) {
-        title = getTranslate(g, "jugar", "play");
-        std::transform(title.begin(), title.end(), title.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        return;
-    }
-    title = getTranslate(g, "jugar", "PLAY");
-    if (globals(g).googleLoginActive && (primerSesion(g) || title.empty()))
-        title = getTranslate(g, "invitado", "Guest");
-}
-
-void obj_button_start_game::on_pointer_released() {
-    event_user(10);
-}
-
-void obj_button_start_game::on_user_event(int index) {
-    if (index == 10) click();
-}
-
-void obj_button_start_game::click() {
-    Game& g = game();
-    print(g, 1,
-          globals(g).isLogged ? " --- SESION CON GOOGLE --- " : " --- SESION COMO INVITADO --- ");
-    print(g, 1, "Numero de sesion: ", member_of(globals(g).userData, "cantidad_sesiones"));
-    if (auto& load = hooks(g).scr_cargar) load(g, "");
-    sync_or_continue(*this);
-}
-
-void obj_button_start_game::on_draw() {
-    draw_text_centered(game(), title, x, y - 16, globals(game()).palette.color_verde_oscuro, 1);
+void obj_button_start_game::event_user(int index) {
+    if (auto* self = dynamic_cast<Instance*>(this)) self->event_user(index);
 }
 
 }  // namespace lf::core

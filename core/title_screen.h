@@ -11,7 +11,6 @@ class obj_seq_intro : public Instance {
   public:
     LF_OBJECT(obj_seq_intro)
     void on_create() override;
-    void on_step() override;
     void on_alarm(int index) override;
     void on_user_event(int index) override;
 
@@ -34,22 +33,15 @@ class obj_seq_text : public Instance {
     std::string puntitos_text = "...";
 };
 
-// The least of the start button: its title and its click; the button family's look and
-// entry animations come with the interface kit.
-class obj_button_start_game : public Instance {
+// The start button as the core sees it. The interface kit builds it on its button base and
+// registers the hook that makes it; the login controller refreshes its title.
+class obj_button_start_game {
   public:
-    LF_OBJECT(obj_button_start_game)
-    void on_create() override;
-    void on_pointer_released() override;
-    void on_user_event(int index) override;
-    void on_draw() override;
-    void updateText(bool pulse = false);
-
-    bool animando = false;
-    std::string title;
-
-  private:
-    void click();
+    virtual ~obj_button_start_game() = default;
+    // Sets the title; with true also gives the button a short shrink-and-grow pulse.
+    virtual void updateText(bool pulse = false) = 0;
+    // Fires a user event of the button (10 is its click).
+    void event_user(int index);
 };
 
 }  // namespace lf::core

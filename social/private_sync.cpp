@@ -1,0 +1,112 @@
+#include "social/private_sync.h"
+
+#include <charconv>
+
+#include "core/czoapi.h"
+#include "core/hooks.h"
+#include "core/print.h"
+#include "core/translate.h"
+#include "engine/game.h"
+#include "engine/platform.h"
+#include "social/account.h"
+#include "social/czoapi_user.h"
+
+namespace lf::social {
+
+namespace {
+
+constexpr const char* kGameEngineVersion = "3";
+
+std::optional<double> number_of(const std::string& text) {
+    double v = 0;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || p != text.data() + text.size()) return std::nullopt;
+    return v;
+}
+
+std::string text_of(const Value& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return std::to_string(v.get<int64_t>());
+    if (v.is_number()) return v.dump();
+    return "";
+}
+
+// Shows a loading-overlay text once the room that a deferred room change opens has started:
+// shown in the old room, the overlay would go with it.
+class obj_pending_loader_text : public Instance {
+  public:
+    LF_OBJECT(obj_pending_loader_text)
+    void on_create() override { persistent = true; }
+    void on_room_start() override {
+        core::getTranslate(game(), key, fallback, 1, 4);
+        destroy();
+    }
+    std::string key, fallback;
+};
+
+}  // namespace
+
+SyncState& sync_state(Game& game) {
+    return game.state<SyncState>();
+}
+
+bool checkGameVersion(Game& game, const Value& engine_version) {
+    const std::string server = text_of(engine_version);
+    // Numbers compare as numbers ("10" is newer than "3"); other texts as texts.
+    auto ours = number_of(kGameEngineVersion), theirs = number_of(server);
+    const bool newer = ours && theirs ? *theirs > *ours : std::string(kGameEngineVersion) < server;
+    if (!newer) return true;
+    const std::string question = core::getTranslate(
+        game, "version_vieja",
+        "Do you have an old version of the game, to play online you have to update, do you "
+        "want to update now?");
+    if (game.has_platform())
+        sync_state(game).go_to_google_play =
+            game.platform().device().dialogs().ask_question(question);
+    return false;
+}
+
+void triggerUserEvents(Game& game) {
+    if (auto czoapi = game.world().first<core::obj_czoapi>();
+        czoapi && !czoapi->sistemaIniciadoCorrectamente)
+        czoapi->sistemaIniciadoCorrectamente = 1;
+    setUserOnline(game, true);
+    if (game.world().room_name() == "room_intro") continueToInicio(game);
+    if (auto& release = core::hooks(game).scr_descargar) release(game);
+}
+
+void scr_callback_user_get_private_data(Instance& self, const Value& reply) {
+    Game& game = self.game();
+    if (!checkGameVersion(game,
+                          reply.is_object() ? reply.value("engine_version", Value()) : Value())) {
+        game.world().room_goto("room_inicio");
+        return;
+    }
+    triggerUserEvents(game);
+}
+
+void scr_callback_error_getPrivateData(Instance& self, int code, const std::string& title,
+                                       const std::string&) {
+    Game& game = self.game();
+    core::print(game, 2, "user/private failed:", code, title);
+    setUserOnline(game, false);
+    continueToInicio(game);
+    auto show = [](obj_pending_loader_text& p) {
+        p.key = "error_obtener_informacion";
+        p.fallback = "There was an error getting the user's information.";
+    };
+    if (game.world().room_change_pending())
+        game.world().create<obj_pending_loader_text>(0, 0, 0, show);
+    else
+        core::getTranslate(game, "error_obtener_informacion",
+                           "There was an error getting the user's information.", 1, 4);
+}
+
+void register_private_sync_hooks(Game& game) {
+    core::hooks(game).start_private_sync = [](Instance& caller) {
+        czoapi_user_get_private_data(caller, scr_callback_user_get_private_data,
+                                     scr_callback_error_getPrivateData);
+    };
+}
+
+}  // namespace lf::social

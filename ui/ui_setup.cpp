@@ -1,0 +1,35 @@
+#include "ui/ui_setup.h"
+
+#include "core/hooks.h"
+#include "core/translate.h"
+#include "engine/game.h"
+#include "ui/loading.h"
+#include "ui/messages.h"
+#include "ui/start_button.h"
+
+namespace lf::ui {
+
+namespace {
+
+void add_empty_room(Game& game, const char* name) {
+    if (game.rooms().exists(name)) return;
+    RoomDef room;
+    room.name = name;
+    game.rooms().add(std::move(room));
+}
+
+}  // namespace
+
+void register_ui(Game& game) {
+    core::Hooks& h = core::hooks(game);
+    h.scr_cargar = [](Game& g, const std::string& text) { scr_cargar(g, text); };
+    h.scr_descargar = [](Game& g) { scr_descargar(g); };
+    h.create_start_button = create_start_button;
+    core::translate_display(game).scr_mensaje = [](Game& g, const std::string& text, int kind) {
+        scr_mensaje(g, text, kind);
+    };
+    add_empty_room(game, "room_tutorial");
+    add_empty_room(game, "room_inicio");
+}
+
+}  // namespace lf::ui
