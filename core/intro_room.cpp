@@ -18,6 +18,18 @@ RoomDef intro_room() {
     room.instances.push_back(place<obj_seq_text>(kCanvasWidth / 2.0, kCanvasHeight * 0.93));
     room.instances.push_back(place<obj_czoapi>(0, 0));
     room.instances.push_back(place<obj_gameController>(0, 0));
+    Layer background;
+    background.name = "Background";
+    background.depth = 10000;
+    room.layers.push_back(background);
+    room.creation_code = [](Game& game) {
+        auto spr = game.sprites().find("spr_fondo_menu");
+        if (!spr || game.world().layers().empty()) return;
+        LayerBackground bg;
+        bg.sprite = *spr;
+        bg.stretch = true;
+        game.world().layers()[0].background = bg;
+    };
     return room;
 }
 
