@@ -114,7 +114,8 @@ void audio_position_delete(Game& game, VoiceId sound) {
     if (auto& map = sound_state(game)._sound_pos_map) map->erase(sound);
 }
 
-void scr_background_music_change(Game& game, std::optional<bool> on, Instance* caller) {
+void scr_background_music_change(Game& game, std::optional<bool> on, Instance* caller,
+                                 double restart_fade_ms) {
     CoreGlobals& g = globals(game);
     const bool turn_on = on.value_or(!(g.sonido.is_number() && g.sonido.get<double>() == 1));
     print(game, 0, std::string("Musica ") + (turn_on ? "Encendida " : "Apagada"));
@@ -132,7 +133,8 @@ void scr_background_music_change(Game& game, std::optional<bool> on, Instance* c
         if (menu_music_playing(game)) {
             if (!preview_playing(game)) fade_menu_music(game, kMenuMusicGain, 1000);
         } else {
-            g.id_musica_fondo = scr_play_sound(game, g.musicafondo, true, kMenuMusicGain, 0);
+            g.id_musica_fondo =
+                scr_play_sound(game, g.musicafondo, true, kMenuMusicGain, restart_fade_ms);
         }
     } else {
         // Copies silenced by the switch-off are stopped, not left looping under the new one.

@@ -49,8 +49,10 @@ double audio_position_get(Game& game, VoiceId sound);
 void audio_position_delete(Game& game, VoiceId sound);
 
 // Sets and applies the music setting; no value switches it. `caller` shows frame 1 when off.
+// A stopped menu music restarts over `restart_fade_ms` (the switch fades it in, the settings
+// row starts it at once).
 void scr_background_music_change(Game& game, std::optional<bool> on = std::nullopt,
-                                 Instance* caller = nullptr);
+                                 Instance* caller = nullptr, double restart_fade_ms = 0);
 // A 9-second preview of an asset or (when `is_file`) a file, played by `button`.
 void reproducirVistaPrevia(Instance& button, const std::string& sound, bool is_file);
 void detenerVistaPrevia(Instance& button);
