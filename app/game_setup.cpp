@@ -13,6 +13,9 @@
 #include "social/czoapi_hooks.h"
 #include "social/private_sync.h"
 #include "songs/dlc.h"
+#include "songs/play/autoplay.h"
+#include "songs/play/play_globals.h"
+#include "songs/play/play_rooms.h"
 #include "songs/play_settings.h"
 #include "songs/script_commands.h"
 #include "songs/song_globals.h"
@@ -40,6 +43,7 @@ void register_rooms(Game& game) {
         game.rooms().add(inicio);
     }
     songs::register_song_list_room(game);
+    songs::register_play_rooms(game);
     add_plain_room(game, "room_tutorial");
 }
 
@@ -79,9 +83,11 @@ void add_game_commands(ScriptRunner& runner, Game& game) {
     runner.add_query("global", [&game](const std::string& name) -> std::optional<Value> {
         if (auto v = core::global_value(game, name)) return v;
         if (auto v = core::czoapi_global_value(game, name)) return v;
+        if (auto v = songs::play_global_value(game, name)) return v;
         return songs::global_value(game, name);
     });
     songs::add_script_commands(runner, game);
+    songs::add_play_commands(runner, game);
 }
 
 }  // namespace lf

@@ -1,0 +1,48 @@
+// Developer keys of the play driver; they act only with a hardware keyboard attached.
+#include <random>
+
+#include "core/core_globals.h"
+#include "engine/game.h"
+#include "engine/platform.h"
+#include "songs/play/play_display.h"
+#include "songs/play/play_driver.h"
+
+namespace lf::songs {
+
+namespace {
+
+constexpr double kDivisorStep = 0.2;
+constexpr double kLeadStep = 0.02;
+
+void toggle_glow(Game& game) {
+    World& w = game.world();
+    const int index = w.layer_index("LineaSincronizacion");
+    if (index < 0) return;
+    auto& glow = w.layers()[index].effects.glow;
+    if (glow) {
+        glow.reset();
+        return;
+    }
+    std::uniform_real_distribution<double> radius(0, 1024), unit(0, 1);
+    glow = Glow{radius(game.rng().engine()), unit(game.rng().engine())};
+}
+
+}  // namespace
+
+void obj_creanotas::developer_keys() {
+    Game& g = game();
+    if (!g.has_platform() || !g.platform().device().hardware_keyboard_attached()) return;
+    const InputState& in = g.input();
+    if (in.key_pressed('m')) {
+        world().with<obj_tiemporestante>([](obj_tiemporestante& t) { t.fin = true; });
+        endCancion = true;
+        alarm[kEndAlarm] = kEndDelayFrames;
+    }
+    if (in.key_pressed('p')) g.platform().audio().set_master_gain(0);
+    if (in.key_pressed(key::KpMinus)) divisorTiempoNotas -= kDivisorStep;
+    if (in.key_pressed(key::KpPlus)) divisorTiempoNotas += kDivisorStep;
+    if (in.key_pressed('g')) toggle_glow(g);
+    if (!core::globals(g).editando) velocidad += kLeadStep * (in.wheel_up() - in.wheel_down());
+}
+
+}  // namespace lf::songs
