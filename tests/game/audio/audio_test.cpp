@@ -10,6 +10,7 @@
 #include "core/playerprefs.h"
 #include "engine/game.h"
 #include "engine/platform.h"
+#include "tests/support/phone/phone.h"
 
 namespace lf::core {
 namespace {
@@ -25,37 +26,18 @@ class obj_preview_probe : public Instance, public PreviewControl {
 };
 
 struct AudioState : ::testing::Test {
-    std::filesystem::path save = std::filesystem::temp_directory_path() /
-                                 ("lf-audio-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Game game;
-    Audio* audio = nullptr;
+    test::Phone phone{"audio", {{"network=false"}, false, {"room_a", "room_b"}}};
+    Game& game = phone.game();
+    Audio* audio = &phone.platform().audio();
 
     void SetUp() override {
-        std::filesystem::remove_all(save);
-        PlatformSetup setup;
-        setup.save_dir = save;
-        setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
-        setup.overrides = {"network=false"};
-        std::string error;
-        auto p = Platform::open(game, setup, error);
-        ASSERT_TRUE(p) << error;
-        game.attach_platform(std::move(p));
-        for (const char* name : {"room_a", "room_b"}) {
-            RoomDef room;
-            room.name = name;
-            game.rooms().add(room);
-        }
-        game.start("room_a");
         game.world().create<obj_gameController>(0, 0);
-        audio = &game.platform().audio();
         CoreGlobals& g = globals(game);
         g.musicafondo = "background_music";
         g.sonido = 1;
         g.id_musica_fondo = scr_play_sound(game, "background_music", true, kMenuMusicGain, 0);
         ASSERT_TRUE(g.id_musica_fondo);
     }
-    void TearDown() override { std::filesystem::remove_all(save); }
     double menu_gain() { return audio->get_gain(*globals(game).id_musica_fondo); }
     void frames(int n) { game.run_frames(n); }
 };

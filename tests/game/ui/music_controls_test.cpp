@@ -12,6 +12,7 @@
 #include "core/playerprefs.h"
 #include "engine/game.h"
 #include "engine/platform.h"
+#include "tests/support/phone/phone.h"
 #include "ui/music_controls.h"
 #include "ui/ui_setup.h"
 
@@ -19,20 +20,9 @@ namespace lf::test {
 namespace {
 
 struct MusicControls : ::testing::Test {
-    std::filesystem::path save = std::filesystem::temp_directory_path() /
-                                 ("lf-music-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Game game;
+    test::Phone phone{"music", {{"network=false"}, false, {}}};
+    Game& game = phone.game();
     MusicControls() {
-        std::filesystem::remove_all(save);
-        PlatformSetup setup;
-        setup.save_dir = save;
-        setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
-        setup.overrides = {"network=false"};
-        std::string error;
-        auto p = Platform::open(game, setup, error);
-        if (!p) throw std::runtime_error(error);
-        game.attach_platform(std::move(p));
         RoomDef room;
         room.name = "room_a";
         game.rooms().add(room);
@@ -45,7 +35,6 @@ struct MusicControls : ::testing::Test {
         g.sonido = 1;
         g.id_musica_fondo = core::scr_play_sound(game, "background_music", true, 0.8, 0);
     }
-    ~MusicControls() override { std::filesystem::remove_all(save); }
     Audio& audio() { return game.platform().audio(); }
     double menu_gain() { return audio().get_gain(*core::globals(game).id_musica_fondo); }
 };
