@@ -1,31 +1,57 @@
 #include "songs/play/countdown.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "core/draw_text.h"
+#include "core/tween.h"
 #include "engine/game.h"
-#include "songs/play/play_driver.h"
+#include "songs/play/pause.h"
+#include "songs/play/play_display.h"
 
 namespace lf::songs {
 
 namespace {
 
-constexpr double kFramesPerCount = 50;  // 150 frames of lead-in show 3, 2, 1
+constexpr int kTickAlarm = 0;
+constexpr int kGoneAlarm = 1;
+constexpr double kPulseSeconds = 0.15, kShrinkSeconds = 0.5;
 
 }  // namespace
 
-void obj_conteo::on_step() {
-    auto driver = world().first<obj_creanotas>();
-    if (!driver || driver->music_started) {
+void obj_conteo::on_create() {
+    alarm[kTickAlarm] = kCountFrames;
+}
+
+void obj_conteo::on_alarm(int index) {
+    if (index == kGoneAlarm) {
         destroy();
         return;
     }
-    const double left = driver->alarm[kMusicStartAlarm];
-    if (left > 0) numero = static_cast<int>(std::ceil(left / kFramesPerCount));
+    if (index != kTickAlarm) return;
+    --cont;
+    if (cont > 0) {
+        core::create_animation(*this, kPulseSeconds, {"escalaTexto", 3, 4});
+        alarm[kTickAlarm] = kCountFrames;
+        return;
+    }
+    if (reanuda) scr_reanudar(game());
+    core::create_animation(*this, kShrinkSeconds, {"escalaTexto", core::undefined, 0});
+    alarm[kGoneAlarm] = kShrinkSeconds * kFrameRate;
 }
 
 void obj_conteo::on_draw_gui() {
-    core::scr_draw_text(*this, std::to_string(numero), {.xscale = 2, .yscale = 2});
+    if (cont <= 0 && escalaTexto <= 0) return;
+    core::scr_draw_text(*this, std::to_string(std::max(cont, 1)),
+                        {.xscale = escalaTexto, .yscale = escalaTexto, .alpha = 0.3});
+}
+
+void obj_conteo::visit_fields(FieldVisitor& v) {
+    Instance::visit_fields(v);
+    v.visit("escalaTexto", escalaTexto) && v.visit("cont", cont);
+}
+
+void crear_conteo_reanudar(Game& game) {
+    game.world().create<obj_conteo>(kCanvasWidth / 2, kCanvasHeight / 2, -1000);
 }
 
 }  // namespace lf::songs

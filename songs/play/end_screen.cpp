@@ -1,17 +1,176 @@
 #include "songs/play/end_screen.h"
 
+#include "core/analytics.h"
+#include "core/audio.h"
+#include "core/core_globals.h"
 #include "core/draw_text.h"
+#include "core/record_member.h"
+#include "core/sound.h"
+#include "core/translate.h"
+#include "core/user_data.h"
 #include "engine/game.h"
+#include "engine/platform.h"
+#include "social/czoapi_score.h"
+#include "songs/play/end_rows.h"
+#include "songs/play/play_driver.h"
 #include "songs/play/play_globals.h"
+#include "songs/play/play_request.h"
+#include "songs/play_settings.h"
+#include "songs/song_globals.h"
+#include "ui/loading.h"
 
 namespace lf::songs {
 
+namespace {
+
+constexpr int kLayoutAlarm = 1;
+constexpr int kMusicAlarm = 2;
+constexpr int kPostAlarm = 6;
+constexpr int kSecond = 60;
+constexpr int kPostDelay = 10;
+constexpr int kLeastScore = 2;
+constexpr double kFadeFrames = 15;
+
+bool online(Game& game) {
+    return game.has_platform() && game.platform().device().network();
+}
+
+void count_completed(Game& game) {
+    const Value done = core::getUserValue(game, "canciones_completadas", 0);
+    core::setUserValue(game, "canciones_completadas", (done.is_number() ? done.get<int>() : 0) + 1);
+}
+
+}  // namespace
+
+double end_percentage(Game& game, bool player2) {
+    auto fin = game.world().first<obj_fin>();
+    if (!fin) return 0;
+    return player2 ? fin->porcentajep2 : fin->porcentaje;
+}
+
+bool obj_fin::two_players() {
+    return world().room_name() == "room_dosjugadores";
+}
+
+void obj_fin::on_create() {
+    Game& g = game();
+    PlayGlobals& p = play_globals(g);
+    image_yscale = image_alpha = 0;
+    texto = core::getTranslate(g, "nivel_completado");
+    const SongGlobals& songs = globals(g);
+    if (songs.numero_cancion.is_number_integer()) {
+        const auto n = songs.numero_cancion.get<size_t>();
+        if (n < songs.txt.size()) texto2 = songs.txt[n];
+    }
+    count_completed(g);
+    puntaje_jugado = p.puntaje;
+    if (p.puntaje < kLeastScore) p.puntaje = kLeastScore;
+    porcentaje = hit_percentage(p.acertadas, p.notasabajo);
+    if (two_players()) {
+        porcentajep2 = hit_percentage(p.acertadasp2, p.notasarriba);
+        image_index = 1;
+        texto3 = "P1                P2";
+    }
+    sendLevelEvent(g, "nivel_terminado_comun");
+    core::scr_play_sound(g, "sound_ovacionfinal", false, core::globals(g).volumen);
+    alarm[kMusicAlarm] = kSecond;
+    const PlayRequest request = play_request(g);
+    if (request.jugando_torneo)
+        event_user(10);
+    else
+        alarm[kPostAlarm] = kPostDelay;
+    if (request.multiplayer || request.instaplay) {
+        add_fixture_cancion_terminada(g);
+        if (g.rooms().exists("room_fixture")) world().room_goto("room_fixture");
+        return;
+    }
+    alarm[kLayoutAlarm] = kSecond;
+}
+
+void obj_fin::on_step() {
+    if (image_alpha < 1) image_alpha = image_yscale = std::min(1.0, image_alpha + 1 / kFadeFrames);
+}
+
+void obj_fin::on_alarm(int index) {
+    if (index == kMusicAlarm) core::detenerMusicaGameplay(game());
+    if (index == kPostAlarm) post_score();
+    if (index == kLayoutAlarm) lay_out();
+}
+
+void obj_fin::on_user_event(int index) {
+    if (index == 8) alarm[kLayoutAlarm] = kSecond;
+    if (index != 10) return;
+    if (!online(game())) return;
+    if (play_request(game()).jugando_torneo) {
+        send_tournament_score();
+    } else if (!enviando_puntaje) {
+        enviando_puntaje = true;
+        alarm[kPostAlarm] = 1;
+    }
+}
+
+// Only an account on the server posts; two players never do.
+void obj_fin::post_score() {
+    Game& g = game();
+    if (!online(g) || two_players()) return;
+    const Value& record = core::globals(g).userData;
+    const Value token = core::member_of(record, "api_token");
+    if (!token.is_string() || token.get<std::string>().empty()) return;
+    const int score = play_globals(g).puntaje;
+    const Value song = globals(g).numero_cancion;
+    social::czoapi_score_send(
+        *this, song, core::globals(g).duel.dificultad_numero, core::member_of(record, "username"),
+        std::to_string(score), false, core::member_of(record, "id_usuario"),
+        [](Instance& self, const Value& reply) {
+            auto* fin = dynamic_cast<obj_fin*>(&self);
+            if (fin && reply.contains("ranking_position") &&
+                reply["ranking_position"].is_number_integer())
+                fin->puesto = reply["ranking_position"].get<int>();
+        },
+        [](Instance& self, int, const std::string&, const std::string&) {
+            if (auto* fin = dynamic_cast<obj_fin*>(&self)) fin->enviando_puntaje = false;
+        });
+    core::scr_analytics_event(g, "post_score", Value{{"score", score}, {"level", song}});
+}
+
+// One retry after a failure, then the rows are laid out again.
+void obj_fin::send_tournament_score() {
+    Game& g = game();
+    const Value& torneo = play_settings(g).torneo_activo;
+    if (!torneo.is_object() || !torneo.contains("id")) {
+        g.platform().device().toasts().show(
+            core::getTranslate(g, "err_indef_b", "There was a problem, try again"));
+        return;
+    }
+    ui::scr_cargar(g, core::getTranslate(g, "enviando_punt_torneo", "Sending tournament score..."));
+    social::czoapi_tournament_send_score(
+        *this, torneo["id"], play_globals(g).puntaje,
+        [](Instance& self, const Value&) {
+            ui::scr_descargar(self.game());
+            self.event_user(8);
+        },
+        [](Instance& self, int, const std::string&, const std::string&) {
+            ui::scr_descargar(self.game());
+            auto* fin = dynamic_cast<obj_fin*>(&self);
+            if (!fin) return;
+            if (fin->unavez_pendiente == 0) {
+                fin->unavez_pendiente = 1;
+                fin->event_user(10);
+            } else {
+                fin->event_user(8);
+            }
+        });
+}
+
 void obj_fin::on_draw_gui() {
-    const PlayGlobals& p = play_globals(game());
-    std::string text = std::to_string(p.puntaje);
-    if (world().room_name() == "room_dosjugadores")
-        text = std::to_string(p.puntaje) + " - " + std::to_string(p.puntajep2);
-    core::scr_draw_text(*this, text, {.xscale = 1.5, .yscale = 1.5});
+    core::scr_draw_text(*this, texto2, {.x = x, .y = y - 300, .halign = 1, .alpha = image_alpha});
+    core::scr_draw_text(*this, texto, {.x = x, .y = y - 260, .halign = 1, .alpha = image_alpha});
+    if (!texto3.empty())
+        core::scr_draw_text(*this, texto3,
+                            {.x = x + 60, .y = y - 200, .halign = 1, .alpha = image_alpha});
+    if (puesto)
+        core::scr_draw_text(*this, "#" + std::to_string(*puesto),
+                            {.x = x, .y = y - 220, .halign = 1, .alpha = image_alpha});
 }
 
 }  // namespace lf::songs

@@ -1,6 +1,10 @@
 #pragma once
-// The end-of-song screen in its least form: the final score of each player. Its own work adds
-// the rows, the record badge, the leaderboard and tournament posts and the buttons.
+// The panel over the play room once a song has been played to its end: it counts the song as
+// completed, works out the results, posts the score (leaderboard or tournament) and lays out
+// the result rows (end_rows.h). Duels leave for the duel screen at once.
+#include <optional>
+#include <string>
+
 #include "engine/instance.h"
 
 namespace lf::songs {
@@ -8,10 +12,32 @@ namespace lf::songs {
 class obj_fin : public Instance {
   public:
     LF_OBJECT(obj_fin)
+    void on_create() override;
+    void on_step() override;
+    void on_alarm(int index) override;
+    void on_user_event(int index) override;
     void on_draw() override {}
     void on_draw_gui() override;
     bool on_screen_layer() const override { return true; }
+
     bool pasorecord = false;
+    bool enviando_puntaje = false;
+    int unavez_pendiente = 0;
+    std::string texto, texto2, texto3;
+    double porcentaje = 0, porcentajep2 = 0;
+    int puntaje_jugado = 0;     // player 1's score before it was raised to the least shown
+    std::optional<int> puesto;  // the leaderboard position the post answered
+
+  private:
+    bool two_players();
+    void post_score();
+    void send_tournament_score();
+    void lay_out();
+    void lay_out_one_player();
+    void lay_out_two_players();
 };
+
+// The hit percentage of a player on the end screen; 0 when there is none.
+double end_percentage(Game& game, bool player2);
 
 }  // namespace lf::songs

@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "engine/platform.h"
 #include "songs/play/lane_button.h"
+#include "songs/play/no_miss_round.h"
 #include "songs/play/note.h"
 #include "songs/play/play_display.h"
 #include "songs/play/play_driver.h"
@@ -162,6 +163,7 @@ void scr_erra(obj_parentboton& button) {
     dip_music(game, *driver);
     if (play_globals(game).time > 0)
         core::scr_play_sound(game, "sound_mal", false, core::globals(game).volumen);
+    round_miss_taken(game);
     drain_lives(game, *driver, button.botonp2);
 }
 

@@ -1,25 +1,49 @@
 #pragma once
-// No-miss rounds in their least form: up to three round banners a song, counted by the
-// driver. Their own work adds marking the notes, the diamond and the bonus mode.
+// No-miss rounds: at 25, 50 and 75 % of the music a banner announces a round, the next notes
+// spawned turn orange and the last of them carries a diamond; hitting it starts the bonus mode.
+#include <optional>
+#include <string>
+
 #include "engine/instance.h"
 
 namespace lf::songs {
 
 class obj_creanotas;
+class obj_nota;
 
 inline constexpr int kMaxRounds = 3;
-inline constexpr int kBannerFrames = 120;
+inline constexpr int kRoundFrame = 4;
+inline constexpr int kBonusFrame = 5;
+inline constexpr int kRoundTint = 0x19A3FF;  // #FFA319 as 0xBBGGRR
+inline constexpr int kBonusTint = 0xFF16C1;  // #C116FF
 
 class obj_notasespeciales : public Instance {
   public:
     LF_OBJECT(obj_notasespeciales)
     void on_create() override;
     void on_alarm(int index) override;
+    void on_draw() override;
+    void visit_fields(FieldVisitor& visitor) override;
+    // Folds away and goes; once.
+    void cerrar();
+
+    int dos = 0;
+    int puedoeliminar = 0;
+    bool unauna = false;
+    std::string texto;
 };
 
-// Starts a round while fewer than three have started in this song.
 void activar_no_falles(obj_creanotas& driver);
-// Ends the bonus mode (the last bonus note has left play).
-void desactivar_modoritmeo(Game& game);
+void set_no_falles(obj_nota& note);
+void set_bonus(obj_nota& note);
+// The round and bonus conversions of a note the spawner has just made.
+void set_nota_especial(obj_creanotas& driver, obj_nota& note);
+void desactivar_nofalles(Game& game);
+// A miss the judging has taken: it may close the banners, cancel the round and lose diamonds.
+void round_miss_taken(Game& game);
+// The background tint of the play room, or none.
+void set_background_tint(Game& game, std::optional<int> colour);
+// Every special note on screen back to its lane colour.
+void restore_lane_colours(Game& game);
 
 }  // namespace lf::songs

@@ -1,6 +1,8 @@
 #include "songs/play/note.h"
 
 #include "engine/game.h"
+#include "songs/play/bonus_mode.h"
+#include "songs/play/diamond.h"
 #include "songs/play/hit_judging.h"
 #include "songs/play/lane_button.h"
 #include "songs/play/long_note.h"
@@ -71,9 +73,14 @@ void obj_nota::on_destroy() {
         if (!acerto) tail->image_blend = colorError;
     }
     if (!acerto) (alreves == kPlayer1 ? p.miss : p.missp2) += 1;
+    if (obj_diamante* gem = diamante.get()) {
+        gem->nota_acertada = acerto;
+        // Entering the bonus mode from here waits for the auto-player's model to follow it.
+        if (acerto && gem->desactivado == 0) gem->desactivado = 1;
+    }
     if (ultima_especial) {
         ultima_especial = false;
-        desactivar_modoritmeo(game());
+        last_bonus_note_gone(game());
     }
 }
 

@@ -7,6 +7,7 @@ namespace lf::songs {
 
 class obj_parentboton;
 class obj_dura;
+class obj_diamante;
 
 inline constexpr int kPlayer1 = -1;  // `alreves`: falls down
 inline constexpr int kPlayer2 = 1;   // rises up, drawn mirrored
@@ -34,6 +35,7 @@ class obj_nota : public Instance {
     int cualpalito = 0;
     int especial = 0;
     bool ultima_especial = false;
+    Ref<obj_diamante> diamante;
     bool acerto = false;
     int pausa = 0;
 };

@@ -61,8 +61,11 @@ Ref<obj_nota> scr_crear_nota(obj_creanotas& d, int lane, double time_end, double
     if (time > kLateDropAfter && time + d.velocidad - time_end > kLateLimit) return {};
     Ref<obj_nota> note =
         build_copy(d, lane, time_end, hold_frames, index, tail_sprite_height, false);
-    if (d.dosJugadores)
+    if (note) set_nota_especial(d, *note);
+    if (d.dosJugadores) {
         note = build_copy(d, lane, time_end, hold_frames, index, tail_sprite_height, true);
+        if (note) set_nota_especial(d, *note);
+    }
     return note;
 }
 

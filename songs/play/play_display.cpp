@@ -1,25 +1,39 @@
 #include "songs/play/play_display.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/draw_text.h"
 #include "engine/game.h"
+#include "platform/video/colour.h"
 #include "songs/play/play_globals.h"
 
 namespace lf::songs {
 
 namespace {
 
-int use_sprite(Instance& inst, const char* name) {
-    auto sprite = inst.game().sprites().find(name);
-    inst.sprite_index = sprite.value_or(-1);
-    inst.image_speed = 0;
-    return inst.sprite_index;
+constexpr int kFlashSteps = 10;
+constexpr int kFlashAlarm = 0;
+constexpr int kFlashFrames = 3;
+constexpr int kSwellAlarm = 0;
+
+int score_colour() {
+    return make_colour_rgb(0x4C, 0x4C, 0x51);
 }
 
-std::string two_digits(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
+void use_sprite(Instance& inst, const char* name) {
+    inst.sprite_index = inst.game().sprites().find(name).value_or(-1);
+    inst.image_speed = 0;
+}
+
+// Draws another sprite in the instance's place, then restores the instance's own.
+void draw_sprite_as(Instance& inst, const char* sprite, double frame) {
+    const int own = inst.sprite_index;
+    const double own_frame = inst.image_index;
+    use_sprite(inst, sprite);
+    inst.image_index = frame;
+    inst.game().draw_self(inst);
+    inst.sprite_index = own;
+    inst.image_index = own_frame;
 }
 
 }  // namespace
@@ -29,9 +43,37 @@ void obj_barra_vidas::on_create() {
     image_index = last_frame();
 }
 
+void obj_barra_vidasp2::on_create() {
+    obj_barra_vidas::on_create();
+    image_angle = 180;
+}
+
 double obj_barra_vidas::last_frame() const {
     const SpriteInfo* info = world().sprites().get(sprite_index);
     return info ? info->frames - 1 : 0;
+}
+
+// A miss during a flash starts it over.
+void obj_barra_vidas::on_user_event(int index) {
+    if (index != 0) return;
+    conteo = kFlashSteps;
+    alarm[kFlashAlarm] = 1;
+}
+
+void obj_barra_vidas::on_alarm(int index) {
+    if (index != kFlashAlarm) return;
+    --conteo;
+    mostrar = conteo % 2 == 0;
+    if (conteo > 0)
+        alarm[kFlashAlarm] = kFlashFrames;
+    else
+        mostrar = true;
+}
+
+// The heart stays while the bar flashes.
+void obj_barra_vidas::on_draw() {
+    draw_sprite_as(*this, "spr_corazon", 0);
+    if (mostrar) game().draw_self(*this);
 }
 
 void obj_multiplicador::on_create() {
@@ -39,16 +81,57 @@ void obj_multiplicador::on_create() {
     image_index = 0;
 }
 
-void obj_tiemporestante::start(double seconds) {
-    segundos = seconds;
-    empezo = true;
+void obj_multiplicadorp2::on_create() {
+    obj_multiplicador::on_create();
+    image_angle = 180;
 }
 
-void obj_tiemporestante::on_draw_gui() {
-    if (!empezo) return;
-    const double left = fin ? 0 : std::max(0.0, segundos - play_globals(game()).time);
-    const int whole = static_cast<int>(std::ceil(left));
-    core::scr_draw_text(*this, "0" + std::to_string(whole / 60) + ":" + two_digits(whole % 60));
+void obj_multiplicador::on_draw() {
+    draw_sprite_as(*this, "spr_borde_multiplicador", 0);
+    game().draw_self(*this);
+}
+
+void obj_puntaje::on_create() {
+    use_sprite(*this, "spr_puntaje");
+    play_globals(game()).puntaje = 0;
+}
+
+void obj_puntaje::on_draw() {
+    game().draw_self(*this);
+    core::scr_draw_text(*this, std::to_string(play_globals(game()).puntaje),
+                        {.colour = score_colour()});
+}
+
+void obj_puntajep2::on_create() {
+    use_sprite(*this, "spr_puntaje");
+    image_angle = 180;
+    play_globals(game()).puntajep2 = 0;
+}
+
+void obj_puntajep2::on_draw() {
+    game().draw_self(*this);
+    core::scr_draw_text(*this, std::to_string(play_globals(game()).puntajep2),
+                        {.colour = score_colour(), .angle = 180});
+}
+
+void obj_combo::on_create() {
+    PlayGlobals& p = play_globals(game());
+    p.combo = p.combop2 = 0;
+    image_alpha = 0;
+    if (world().room_name() == "room_dosjugadores") image_angle = 270;
+}
+
+void obj_combo::on_alarm(int index) {
+    if (index == kSwellAlarm) image_xscale = image_yscale = 1.25;
+}
+
+void obj_combo::on_step() {
+    if (image_xscale > 1) image_xscale = image_yscale = std::max(1.0, image_xscale - 0.01);
+}
+
+void obj_combo::on_draw() {
+    core::scr_draw_text(*this, std::to_string(play_globals(game()).combo),
+                        {.halign = 1, .alpha = image_alpha});
 }
 
 Ref<obj_barra_vidas> lives_bar(Game& game, bool player2) {

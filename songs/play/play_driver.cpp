@@ -40,7 +40,8 @@ void end_time_display(Game& game) {
 
 void obj_creanotas::on_create() {
     Game& g = game();
-    world().create<obj_conteo>(kCanvasWidth / 2, kCanvasHeight / 2, -1000);
+    world().create<obj_conteo>(kCanvasWidth / 2, kCanvasHeight / 2, -1000,
+                               [](obj_conteo& c) { c.reanuda = false; });
     alarm[kMusicStartAlarm] = kLeadInFrames;
     dosJugadores = world().room_name() == "room_dosjugadores";
     velocidad = dosJugadores ? 0.7 : 1.6;

@@ -1,0 +1,65 @@
+#include "songs/play/end_buttons.h"
+
+#include "core/analytics.h"
+#include "core/audio.h"
+#include "core/translate.h"
+#include "engine/game.h"
+#include "songs/play_settings.h"
+
+namespace lf::songs {
+
+namespace {
+
+constexpr int kRestartAlarm = 5;
+constexpr int kRestartDelay = 72;  // 1.2 s
+
+void titled(ui::obj_parent_botones& button, const char* sprite, const char* key) {
+    button.click_gui = 1;
+    button.sprite_index = button.game().sprites().find(sprite).value_or(button.sprite_index);
+    ui::TextParams& t = button.activeTitle();
+    t._text = core::getTranslate(button.game(), key);
+    t._xx = t._yy = 0;
+    t._font = 0;
+    t._xscale = t._yscale = 0.6;
+}
+
+}  // namespace
+
+void obj_boton_restart_fin::on_create() {
+    obj_parent_botones::on_create();
+    titled(*this, "spr_boton_restart", "reiniciar");
+}
+
+// One click only: the restart waits for the button's own animation.
+void obj_boton_restart_fin::on_click() {
+    if (clicked) return;
+    clicked = true;
+    alarm[kRestartAlarm] = kRestartDelay;
+}
+
+void obj_boton_restart_fin::on_alarm(int index) {
+    obj_parent_botones::on_alarm(index);
+    if (index != kRestartAlarm) return;
+    const bool after_game_over = world().first_named("obj_gameover").exists();
+    core::scr_analytics_event(
+        game(), after_game_over ? "reiniciar_partida_post_game_over" : "reiniciar_partida_normal");
+    core::detenerMusicaGameplay(game());
+    world().room_restart();
+}
+
+void obj_continuar::on_create() {
+    obj_parent_botones::on_create();
+    titled(*this, "spr_boton", "continuar");
+}
+
+void obj_continuar::on_click() {
+    PlaySettings& settings = play_settings(game());
+    if (settings.jugando_torneo == 1) {
+        settings.jugando_torneo = 0;
+        world().room_goto("room_torneos");
+    } else {
+        world().room_goto("room_inicio");
+    }
+}
+
+}  // namespace lf::songs

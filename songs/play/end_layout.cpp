@@ -1,0 +1,70 @@
+// The end screen's result rows: one column for one player, two columns for two players.
+#include "core/translate.h"
+#include "engine/game.h"
+#include "songs/play/end_buttons.h"
+#include "songs/play/end_rows.h"
+#include "songs/play/end_screen.h"
+#include "songs/play/play_globals.h"
+#include "songs/play/play_request.h"
+
+namespace lf::songs {
+
+namespace {
+
+constexpr double kFirstRowY = 380;
+constexpr double kRowStep = 50;
+constexpr double kOneColumnX = 300;
+constexpr double kPlayer1X = kCanvasWidth * 0.45;
+constexpr double kPlayer2X = kCanvasWidth * 0.7;
+constexpr double kTwoPlayerScale = 0.55;
+constexpr double kButtonsY = 680;
+
+template <class Row>
+void row(World& world, double x, int line, bool label = true, double scale = 0.6) {
+    world.create<Row>(x, kFirstRowY + line * kRowStep, -1001, [&](Row& r) {
+        r.con_texto = label;
+        r.escala = scale;
+    });
+}
+
+}  // namespace
+
+void obj_fin::lay_out() {
+    for (const auto& r : world().every<obj_parentpalabras>())
+        r->destroy();
+    if (two_players())
+        lay_out_two_players();
+    else
+        lay_out_one_player();
+}
+
+void obj_fin::lay_out_one_player() {
+    World& w = world();
+    row<obj_scorefin>(w, kOneColumnX, 0);
+    row<obj_combomax>(w, kOneColumnX, 1);
+    row<obj_scorepresicion>(w, kOneColumnX, 2);
+    row<obj_erradas>(w, kOneColumnX, 3);
+    row<obj_diamantes_final>(w, kOneColumnX, 4);
+    if (!play_request(game()).jugando_torneo)
+        w.create<obj_boton_restart_fin>(kCanvasWidth * 0.3, kButtonsY, -1001);
+    w.create<obj_continuar>(kCanvasWidth * 0.7, kButtonsY, -1001);
+}
+
+// The winner is named on the scores as played, before the least score was applied.
+void obj_fin::lay_out_two_players() {
+    World& w = world();
+    texto = core::getTranslate(game(), winner_key(puntaje_jugado, play_globals(game()).puntajep2));
+    row<obj_scorefin>(w, kPlayer1X, 0, false, kTwoPlayerScale);
+    row<obj_combomax>(w, kPlayer1X, 1, false, kTwoPlayerScale);
+    row<obj_scorepresicion>(w, kPlayer1X, 2, false, kTwoPlayerScale);
+    row<obj_erradas>(w, kPlayer1X, 3, false, kTwoPlayerScale);
+    row<obj_scorefinp2>(w, kPlayer2X, 0, true, kTwoPlayerScale);
+    row<obj_combomaxp2>(w, kPlayer2X, 1, true, kTwoPlayerScale);
+    row<obj_scorepresicionp2>(w, kPlayer2X, 2, true, kTwoPlayerScale);
+    row<obj_erradasp2>(w, kPlayer2X, 3, true, kTwoPlayerScale);
+    row<obj_diamantes_final>(w, kPlayer2X, 4, true, kTwoPlayerScale);
+    w.create<obj_continuar>(kCanvasWidth * 0.7, kButtonsY, -1001);
+    w.create<obj_boton_restart_fin>(kCanvasWidth * 0.3, kButtonsY, -1001);
+}
+
+}  // namespace lf::songs

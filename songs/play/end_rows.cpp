@@ -1,0 +1,88 @@
+#include "songs/play/end_rows.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/draw_text.h"
+#include "core/translate.h"
+#include "engine/game.h"
+#include "platform/video/colour.h"
+#include "songs/play/end_screen.h"
+#include "songs/play/play_globals.h"
+
+namespace lf::songs {
+
+namespace {
+
+constexpr double kGrowPerFrame = 1.0 / 15;  // a quarter second to full size
+constexpr double kLabelGap = 200;
+
+}  // namespace
+
+double hit_percentage(int hits, int ended) {
+    return ended > 0 ? hits * 100.0 / ended : 0;
+}
+
+std::string percent_text(double percent) {
+    if (percent == std::floor(percent)) return std::to_string(static_cast<long long>(percent));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", percent);
+    return text;
+}
+
+const char* winner_key(int score_p1, int score_p2) {
+    if (score_p1 > score_p2) return "gano_jugador_1";
+    if (score_p1 < score_p2) return "gano_jugador_2";
+    return "empate";
+}
+
+void obj_parentpalabras::on_create() {
+    image_xscale = image_yscale = 0;
+}
+
+void obj_parentpalabras::on_step() {
+    if (image_xscale < 1) image_xscale = image_yscale = std::min(1.0, image_xscale + kGrowPerFrame);
+}
+
+void obj_parentpalabras::on_draw_gui() {
+    const double s = escala * image_xscale;
+    core::scr_draw_text(*this, cual,
+                        {.x = x,
+                         .y = y,
+                         .colour = make_colour_rgb(0x34, 0x44, 0x82),
+                         .halign = 2,
+                         .xscale = s,
+                         .yscale = s});
+    if (con_texto)
+        core::scr_draw_text(*this, texto,
+                            {.x = x - kLabelGap,
+                             .y = y,
+                             .colour = make_colour_rgb(0x34, 0x44, 0x82),
+                             .halign = 0,
+                             .xscale = s,
+                             .yscale = s});
+}
+
+void obj_parentpalabras::fill(const std::string& value, const char* key) {
+    cual = value;
+    texto = core::getTranslate(game(), key);
+}
+
+#define LF_ROW_CREATE(name, value, key)                               \
+    void name::on_create() {                                          \
+        obj_parentpalabras::on_create();                              \
+        [[maybe_unused]] const PlayGlobals& p = play_globals(game()); \
+        fill(value, key);                                             \
+    }
+LF_ROW_CREATE(obj_scorefin, std::to_string(p.puntaje), "puntaje")
+LF_ROW_CREATE(obj_combomax, std::to_string(p.combomax), "max_combo")
+LF_ROW_CREATE(obj_scorepresicion, percent_text(end_percentage(game(), false)) + " %", "precision")
+LF_ROW_CREATE(obj_erradas, std::to_string(p.miss), "erradas")
+LF_ROW_CREATE(obj_diamantes_final, "x" + std::to_string(p.diamantesrecolectados), "diamantes")
+LF_ROW_CREATE(obj_scorefinp2, std::to_string(p.puntajep2), "puntaje")
+LF_ROW_CREATE(obj_combomaxp2, std::to_string(p.combomaxp2), "max_combo")
+LF_ROW_CREATE(obj_scorepresicionp2, "%" + percent_text(end_percentage(game(), true)), "precision")
+LF_ROW_CREATE(obj_erradasp2, std::to_string(p.missp2), "erradas")
+#undef LF_ROW_CREATE
+
+}  // namespace lf::songs
