@@ -7,6 +7,7 @@
 #include "core/draw_text.h"
 #include "engine/game.h"
 #include "platform/video/colour.h"
+#include "songs/play/sprite_use.h"
 #include "songs/song_globals.h"
 
 namespace lf::songs {
@@ -18,10 +19,6 @@ constexpr double kStripGrow = 0.075, kStripFade = 0.05;
 constexpr double kLightRise = 0.075, kLightFall = 0.033;
 constexpr double kMissAlpha = 0.6, kMissFade = 0.02;
 constexpr int kWhite = 0xFFFFFF;
-
-void use_sprite(Instance& inst, const char* name) {
-    inst.sprite_index = inst.game().sprites().find(name).value_or(-1);
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "platform/video/colour.h"
 #include "songs/play/play_globals.h"
+#include "songs/play/sprite_use.h"
 
 namespace lf::songs {
 
@@ -18,22 +19,6 @@ constexpr int kSwellAlarm = 0;
 
 int score_colour() {
     return make_colour_rgb(0x4C, 0x4C, 0x51);
-}
-
-void use_sprite(Instance& inst, const char* name) {
-    inst.sprite_index = inst.game().sprites().find(name).value_or(-1);
-    inst.image_speed = 0;
-}
-
-// Draws another sprite in the instance's place, then restores the instance's own.
-void draw_sprite_as(Instance& inst, const char* sprite, double frame) {
-    const int own = inst.sprite_index;
-    const double own_frame = inst.image_index;
-    use_sprite(inst, sprite);
-    inst.image_index = frame;
-    inst.game().draw_self(inst);
-    inst.sprite_index = own;
-    inst.image_index = own_frame;
 }
 
 }  // namespace
@@ -72,7 +57,7 @@ void obj_barra_vidas::on_alarm(int index) {
 
 // The heart stays while the bar flashes.
 void obj_barra_vidas::on_draw() {
-    draw_sprite_as(*this, "spr_corazon", 0);
+    draw_sprite_as(*this, "spr_corazon", 0, image_xscale);
     if (mostrar) game().draw_self(*this);
 }
 
@@ -87,7 +72,7 @@ void obj_multiplicadorp2::on_create() {
 }
 
 void obj_multiplicador::on_draw() {
-    draw_sprite_as(*this, "spr_borde_multiplicador", 0);
+    draw_sprite_as(*this, "spr_borde_multiplicador", 0, image_xscale);
     game().draw_self(*this);
 }
 

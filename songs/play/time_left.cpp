@@ -9,6 +9,7 @@
 #include "core/user_data.h"
 #include "engine/game.h"
 #include "songs/play/play_globals.h"
+#include "songs/play/sprite_use.h"
 
 namespace lf::songs {
 
@@ -16,22 +17,6 @@ namespace {
 
 constexpr int kCheckAlarm = 0;
 constexpr int kSecond = 60;
-
-void use_sprite(Instance& inst, const char* name) {
-    inst.sprite_index = inst.game().sprites().find(name).value_or(-1);
-    inst.image_speed = 0;
-}
-
-// Draws `sprite` in the instance's place with the given horizontal scale.
-void draw_as(Instance& inst, const char* sprite, double xscale) {
-    const int own = inst.sprite_index;
-    const double own_scale = inst.image_xscale;
-    use_sprite(inst, sprite);
-    inst.image_xscale = xscale;
-    inst.game().draw_self(inst);
-    inst.sprite_index = own;
-    inst.image_xscale = own_scale;
-}
 
 }  // namespace
 
@@ -53,7 +38,7 @@ void obj_barra_tiempo::on_create() {
 }
 
 void obj_barra_tiempo::on_draw() {
-    draw_as(*this, "spr_barra_tiempo_vacia", 1);
+    draw_sprite_as(*this, "spr_barra_tiempo_vacia", image_index, 1);
     game().draw_self(*this);
 }
 
