@@ -1,5 +1,7 @@
 #include "platform/input/input_state.h"
 
+#include <utility>
+
 namespace lf {
 
 namespace {
@@ -66,6 +68,7 @@ void InputState::latch() {
     latch_virtual_keys();
     wheel_ = raw_wheel_;
     raw_wheel_ = 0;
+    suspended_ = std::exchange(raw_suspended_, false);
 }
 
 void InputState::latch_virtual_keys() {

@@ -58,6 +58,8 @@ class InputState {
     void key_down(int code);
     void key_up(int code);
     void wheel(int dy) { raw_wheel_ += dy; }
+    // The system sent the app to the background.
+    void app_suspended() { raw_suspended_ = true; }
 
     // Makes this frame's state from the raw events since the last latch.
     void latch();
@@ -70,6 +72,8 @@ class InputState {
     bool any_key_pressed() const;
     int wheel_up() const { return wheel_ > 0 ? wheel_ : 0; }
     int wheel_down() const { return wheel_ < 0 ? -wheel_ : 0; }
+    // The app was suspended since the previous frame.
+    bool suspended() const { return suspended_; }
 
     int add_virtual_key(VirtualKey vk);
     void remove_virtual_key(int id);
@@ -90,10 +94,12 @@ class InputState {
     std::array<RawPointer, kPointerCount> raw_pointers_{};
     std::unordered_map<int, RawButton> raw_keys_;
     int raw_wheel_ = 0;
+    bool raw_suspended_ = false;
 
     std::array<PointerState, kPointerCount> pointers_{};
     std::unordered_map<int, ButtonState> keys_;
     int wheel_ = 0;
+    bool suspended_ = false;
 
     std::unordered_map<int, VirtualKey> virtual_keys_;
     std::unordered_map<int, bool> virtual_down_;  // virtual key id -> held last frame

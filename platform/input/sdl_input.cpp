@@ -29,6 +29,11 @@ bool SdlInput::handle(const SDL_Event& e, InputState& input) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 set_window_size(e.window.data1, e.window.data2);
+            // A minimised desktop window is the phone app sent to the background.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) input.app_suspended();
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            input.app_suspended();
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {

@@ -96,7 +96,7 @@ void convert_bonus_note(obj_creanotas& d, obj_nota& note) {
 }
 
 void diamond_note_hit(Game& game) {
-    game.world().with<obj_notasespeciales>([](obj_notasespeciales& b) { b.cerrar(); });
+    close_round_banners(game);
     activar_modo_ritmeo(game);
 }
 

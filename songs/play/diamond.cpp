@@ -16,7 +16,7 @@ constexpr int kFadeAlarm = 0, kCounterGoneAlarm = 1;
 constexpr double kFlySeconds = 0.5;
 constexpr int kShrinkFrames = 15, kCounterLingerFrames = 60, kFadeFrames = 30;
 
-void fade_counter_in(Game& game, int frames) {
+void fade_counter_after(Game& game, int frames) {
     game.world().with<obj_diamantesgrises>([frames](obj_diamantesgrises& c) {
         if (c.alarm[kFadeAlarm] < 0) c.alarm[kFadeAlarm] = frames;
     });
@@ -33,7 +33,7 @@ void obj_diamante::perder() {
     perdido = true;
     core::create_animation(*this, 0.25, {"image_yscale", core::undefined, 0});
     alarm[kGoneAlarm] = kShrinkFrames;
-    fade_counter_in(game(), kFadeFrames);
+    fade_counter_after(game(), kFadeFrames);
 }
 
 void obj_diamante::on_step() {

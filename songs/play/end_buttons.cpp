@@ -4,6 +4,7 @@
 #include "core/audio.h"
 #include "core/translate.h"
 #include "engine/game.h"
+#include "platform/video/colour.h"
 #include "songs/play_settings.h"
 
 namespace lf::songs {
@@ -13,13 +14,17 @@ namespace {
 constexpr int kRestartAlarm = 5;
 constexpr int kRestartDelay = 72;  // 1.2 s
 
-void titled(ui::obj_parent_botones& button, const char* sprite, const char* key) {
+void titled(ui::obj_parent_botones& button, const char* sprite, const char* key, double below,
+            int colour) {
     button.click_gui = 1;
     button.sprite_index = button.game().sprites().find(sprite).value_or(button.sprite_index);
     ui::TextParams& t = button.activeTitle();
     t._text = core::getTranslate(button.game(), key);
-    t._xx = t._yy = 0;
+    t._xx = 0;
+    t._yy = below;
     t._font = 0;
+    t._colorText = colour;
+    t._halign = t._valign = 1;
     t._xscale = t._yscale = 0.6;
 }
 
@@ -27,7 +32,8 @@ void titled(ui::obj_parent_botones& button, const char* sprite, const char* key)
 
 void obj_boton_restart_fin::on_create() {
     obj_parent_botones::on_create();
-    titled(*this, "spr_boton_restart", "reiniciar");
+    // The title goes under the round icon, on the panel.
+    titled(*this, "spr_boton_restart", "reiniciar", 50, make_colour_rgb(0x34, 0x44, 0x82));
 }
 
 // One click only: the restart waits for the button's own animation.
@@ -49,7 +55,7 @@ void obj_boton_restart_fin::on_alarm(int index) {
 
 void obj_continuar::on_create() {
     obj_parent_botones::on_create();
-    titled(*this, "spr_boton", "continuar");
+    titled(*this, "spr_boton_verde", "continuar", 0, kWhite);
 }
 
 void obj_continuar::on_click() {

@@ -15,7 +15,6 @@ namespace lf::songs {
 namespace {
 
 constexpr double kGrowPerFrame = 1.0 / 15;  // a quarter second to full size
-constexpr double kLabelGap = 200;
 
 }  // namespace
 
@@ -55,7 +54,7 @@ void obj_parentpalabras::on_draw_gui() {
                          .yscale = s});
     if (con_texto)
         core::scr_draw_text(*this, texto,
-                            {.x = x - kLabelGap,
+                            {.x = x - label_gap,
                              .y = y,
                              .colour = make_colour_rgb(0x34, 0x44, 0x82),
                              .halign = 0,

@@ -27,6 +27,7 @@ class obj_parentpalabras : public Instance {
     std::string texto;  // the label
     bool con_texto = true;
     double escala = 0.6;
+    double label_gap = 200;  // from the value's right edge back to the label's start
 
   protected:
     void fill(const std::string& value, const char* key);

@@ -10,11 +10,15 @@
 #include "core/user_data.h"
 #include "engine/game.h"
 #include "engine/platform.h"
+#include "platform/video/colour.h"
 #include "social/czoapi_score.h"
+#include "songs/play/end_badges.h"
 #include "songs/play/end_rows.h"
 #include "songs/play/play_driver.h"
 #include "songs/play/play_globals.h"
 #include "songs/play/play_request.h"
+#include "songs/play/position_label.h"
+#include "songs/play/sprite_use.h"
 #include "songs/play_settings.h"
 #include "songs/song_globals.h"
 #include "ui/loading.h"
@@ -30,6 +34,11 @@ constexpr int kSecond = 60;
 constexpr int kPostDelay = 10;
 constexpr int kLeastScore = 2;
 constexpr double kFadeFrames = 15;
+constexpr double kBannerY = 120;
+constexpr double kTitleDy = -195, kHeadlineDy = -155, kColumnsDy = -90;
+constexpr double kColumnsDx = 20;  // "P1" and "P2" over the two columns of values
+constexpr double kTitleScale = 0.7, kHeadlineScale = 0.9, kColumnsScale = 0.6;
+constexpr double kTextWidth = 320;  // inside the panel
 
 bool online(Game& game) {
     return game.has_platform() && game.platform().device().network();
@@ -55,6 +64,7 @@ bool obj_fin::two_players() {
 void obj_fin::on_create() {
     Game& g = game();
     PlayGlobals& p = play_globals(g);
+    use_sprite(*this, "spr_fin");
     image_yscale = image_alpha = 0;
     texto = core::getTranslate(g, "nivel_completado");
     const SongGlobals& songs = globals(g);
@@ -73,6 +83,7 @@ void obj_fin::on_create() {
     }
     sendLevelEvent(g, "nivel_terminado_comun");
     core::scr_play_sound(g, "sound_ovacionfinal", false, core::globals(g).volumen);
+    world().create<obj_felicitaciones>(kCanvasWidth / 2, kBannerY, depth - 1);
     alarm[kMusicAlarm] = kSecond;
     const PlayRequest request = play_request(g);
     if (request.jugando_torneo)
@@ -122,15 +133,20 @@ void obj_fin::post_score() {
         *this, song, core::globals(g).duel.dificultad_numero, core::member_of(record, "username"),
         std::to_string(score), false, core::member_of(record, "id_usuario"),
         [](Instance& self, const Value& reply) {
-            auto* fin = dynamic_cast<obj_fin*>(&self);
-            if (fin && reply.contains("ranking_position") &&
-                reply["ranking_position"].is_number_integer())
-                fin->puesto = reply["ranking_position"].get<int>();
+            if (auto* fin = dynamic_cast<obj_fin*>(&self)) fin->score_sent(reply);
         },
         [](Instance& self, int, const std::string&, const std::string&) {
             if (auto* fin = dynamic_cast<obj_fin*>(&self)) fin->enviando_puntaje = false;
         });
     core::scr_analytics_event(g, "post_score", Value{{"score", score}, {"level", song}});
+}
+
+// The position shows on the label, or waits for it when the results are not laid out yet.
+void obj_fin::score_sent(const Value& reply) {
+    const Value position = reply.is_object() ? reply.value("ranking_position", Value()) : Value();
+    if (position.is_number_integer()) puesto = position.get<int>();
+    score_answered = true;
+    world().with<obj_puesto_fin_cancion>([this](obj_puesto_fin_cancion& l) { l.show(puesto); });
 }
 
 // One retry after a failure, then the rows are laid out again.
@@ -163,14 +179,25 @@ void obj_fin::send_tournament_score() {
 }
 
 void obj_fin::on_draw_gui() {
-    core::scr_draw_text(*this, texto2, {.x = x, .y = y - 300, .halign = 1, .alpha = image_alpha});
-    core::scr_draw_text(*this, texto, {.x = x, .y = y - 260, .halign = 1, .alpha = image_alpha});
+    game().draw_self(*this);
+    const auto line = [this](const std::string& text, double dx, double dy, double scale,
+                             int colour = kWhite) {
+        core::scr_draw_text(*this, text,
+                            {.x = x + dx,
+                             .y = y + dy * image_yscale,
+                             .colour = colour,
+                             .font = 0,
+                             .halign = 1,
+                             .valign = 1,
+                             .xscale = scale,
+                             .yscale = scale,
+                             .alpha = image_alpha,
+                             .width = kTextWidth});
+    };
+    line(texto2, 0, kTitleDy, kTitleScale);
+    line(texto, 0, kHeadlineDy, kHeadlineScale);
     if (!texto3.empty())
-        core::scr_draw_text(*this, texto3,
-                            {.x = x + 60, .y = y - 200, .halign = 1, .alpha = image_alpha});
-    if (puesto)
-        core::scr_draw_text(*this, "#" + std::to_string(*puesto),
-                            {.x = x, .y = y - 220, .halign = 1, .alpha = image_alpha});
+        line(texto3, kColumnsDx, kColumnsDy, kColumnsScale, make_colour_rgb(0x34, 0x44, 0x82));
 }
 
 }  // namespace lf::songs

@@ -25,8 +25,12 @@ class obj_fin : public Instance {
     int unavez_pendiente = 0;
     std::string texto, texto2, texto3;
     double porcentaje = 0, porcentajep2 = 0;
-    int puntaje_jugado = 0;     // player 1's score before it was raised to the least shown
-    std::optional<int> puesto;  // the leaderboard position the post answered
+    int puntaje_jugado = 0;       // player 1's score before it was raised to the least shown
+    std::optional<int> puesto;    // the leaderboard position the post answered
+    bool score_answered = false;  // the leaderboard post was answered, with or without one
+
+    // The leaderboard post's answer: its "ranking_position", when it has one, is the position.
+    void score_sent(const Value& reply);
 
   private:
     bool two_players();

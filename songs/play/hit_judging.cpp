@@ -136,6 +136,7 @@ void scr_acierta(obj_parentboton& button, obj_nota& note) {
     ++s.acertadas;
     ++s.combo;
     s.combomax = std::max(s.combomax, s.combo);
+    pop_combo(game);
     s.puntaje += s.multiplicador;
     bool due = false;
     if (s.cant_aciertos < kStepHits) ++s.cant_aciertos;
@@ -161,8 +162,10 @@ void scr_erra(obj_parentboton& button) {
     s.multiplicador = 1;
     if (auto b = badge(game, button.botonp2)) b->image_index = 0;
     dip_music(game, *driver);
-    if (play_globals(game).time > 0)
+    if (play_globals(game).time > 0) {
         core::scr_play_sound(game, "sound_mal", false, core::globals(game).volumen);
+        button.animate_miss();
+    }
     round_miss_taken(game);
     drain_lives(game, *driver, button.botonp2);
 }

@@ -4,10 +4,14 @@
 #include <cmath>
 
 #include "engine/game.h"
+#include "platform/video/colour.h"
 #include "songs/play/hit_judging.h"
+#include "songs/play/lane_effects.h"
+#include "songs/play/lane_fire.h"
 #include "songs/play/long_note.h"
 #include "songs/play/note.h"
 #include "songs/play/play_driver.h"
+#include "songs/play/play_globals.h"
 
 namespace lf::songs {
 
@@ -17,6 +21,8 @@ constexpr double kRegionTop = 100;  // one-player touch regions start below the 
 constexpr double kHalfGap = 10;
 constexpr double kFlashAlpha = 0.5;
 constexpr double kFlashFade = 0.03;
+constexpr double kHoldStrip = 30;  // a held tail counts within this of the lane's centre
+constexpr double kHoldGlow = 0.03;
 
 bool boxes_meet(const BoundingBox& a, const BoundingBox& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
@@ -44,6 +50,7 @@ void obj_parentboton::on_create() {
         collisionHeight = 30.0 * info->height;
     }
     register_touch_region();
+    fuego_dura = make_lane_fire(world(), x, y);
     alarm[kButtonReadyAlarm] = kButtonReadyFrames;
 }
 
@@ -65,7 +72,15 @@ void obj_parentboton::on_alarm(int index) {
     if (driver)
         punto_sincronizacion_y =
             botonp2 ? driver->margen_pixeles_clickeop2 : h - driver->margen_pixeles_clickeo;
+    take_lane_effects();
     listo = true;
+}
+
+// The lane's bar and miss mark are the nearest to the button's edge of the screen.
+void obj_parentboton::take_lane_effects() {
+    const double edge_y = botonp2 ? 0 : world().room_height();
+    barra = world().nearest<obj_barraparent>(x, edge_y);
+    missObj = world().nearest<obj_miss>(x, edge_y);
 }
 
 void obj_parentboton::on_step() {
@@ -77,12 +92,16 @@ void obj_parentboton::on_step() {
     }
     const InputState& in = game().input();
     const bool held = in.key_held(key) || (key2 && in.key_held(key2));
-    if (!held && presionado == 1) scr_boton_released();
+    if (held)
+        scr_boton_press();
+    else if (presionado == 1)
+        scr_boton_released();
     if (in.key_pressed(key) || (key2 && in.key_pressed(key2))) screenPressed();
     if (in.key_released(key) || (key2 && in.key_released(key2))) scr_boton_released();
 }
 
 void obj_parentboton::screenPressed() {
+    world().with<obj_luz>([](obj_luz& light) { light.sumar = true; });
     if (nota || presionado == 1) return;
     const InputState& in = game().input();
     if (key2 && in.key_held(key2)) {
@@ -118,9 +137,40 @@ void obj_parentboton::hit() {
     acerto = true;
     dura = note->dura ? note->palito : Ref<obj_dura>();
     if (obj_dura* tail = dura.get()) tail->boton = ref<obj_parentboton>();
+    light_up_lane(*note);
     scr_acierta(*this, *note);
     note->destroy();
     nota = {};
+}
+
+// The fire burns at the note's height and the bar flashes, tinted for a special note.
+void obj_parentboton::light_up_lane(const obj_nota& note) {
+    if (obj_fuego_gameplay* fire = fuego_dura.get()) fire->switch_on(note.y);
+    obj_barraparent* bar = barra.get();
+    if (!bar) return;
+    bar->animar = 1;
+    if (note.especial != 0)
+        bar->image_blend = play_globals(game()).modoritmeo == 1 ? make_colour_rgb(0xFF, 0, 0xFF)
+                                                                : make_colour_rgb(0, 0xFF, 0xFF);
+}
+
+void obj_parentboton::scr_boton_press() {
+    if (presionado != 1 || !acerto) return;
+    const BoundingBox strip{x - kHoldStrip, 0, x + kHoldStrip, world().room_height()};
+    bool tail_in_lane = false;
+    world().with<obj_dura>([&](obj_dura& tail) {
+        if (boxes_meet(tail.bbox(), strip)) tail_in_lane = true;
+    });
+    if (!tail_in_lane) {
+        if (obj_fuego_gameplay* fire = fuego_dura.get()) fire->activado = 0;
+        return;
+    }
+    if (obj_barraparent* bar = barra.get(); bar && dura)
+        bar->image_alpha = std::min(1.0, bar->image_alpha + kHoldGlow);
+}
+
+void obj_parentboton::animate_miss() {
+    if (obj_miss* mark = missObj.get()) mark->animate();
 }
 
 void obj_parentboton::on_user_event(int index) {
@@ -141,6 +191,7 @@ void obj_parentboton::scr_boton_released() {
         tail->image_blend = colorSuelta;
         tail->estado = kTailReleased;
     }
+    if (obj_fuego_gameplay* fire = fuego_dura.get()) fire->release();
 }
 
 void obj_parentboton::on_room_end() {

@@ -10,6 +10,9 @@ namespace lf::songs {
 
 class obj_nota;
 class obj_dura;
+class obj_barraparent;
+class obj_miss;
+class obj_fuego_gameplay;
 
 inline constexpr int kButtonReadyAlarm = 0;
 inline constexpr int kButtonReadyFrames = 30;
@@ -36,6 +39,9 @@ class obj_parentboton : public Instance {
     int unavez = 0;
     int una_soltada = 0;
     Ref<obj_dura> dura;
+    Ref<obj_barraparent> barra;
+    Ref<obj_miss> missObj;
+    Ref<obj_fuego_gameplay> fuego_dura;
     int pausa = 0;
     bool listo = false;  // the first half second ignores input
     double punto_sincronizacion_y = 0;
@@ -45,13 +51,20 @@ class obj_parentboton : public Instance {
     // The detection at a y; true when a note was found (and hit).
     bool detectNote(double at_y);
     void screenPressed();
+    // The step while the lane is held: a held tail brightens the bar; without a tail in the
+    // lane the fire goes out.
+    void scr_boton_press();
     void scr_boton_released();
+    // The lane's miss mark shows, tilted, and turns back upright as it fades.
+    void animate_miss();
 
   protected:
     void set_lane(int lane, int region_key, int keyboard_key, bool player2);
 
   private:
     void register_touch_region();
+    void take_lane_effects();
+    void light_up_lane(const obj_nota& note);
     void hit();
     int virtual_key_ = 0;
 };

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
+#include <utility>
 
 #include "core/core_globals.h"
 #include "core/draw_text.h"
 #include "engine/game.h"
+#include "engine/platform.h"
 #include "platform/video/colour.h"
 #include "songs/play/sprite_use.h"
 #include "songs/song_globals.h"
@@ -19,10 +22,45 @@ constexpr double kStripGrow = 0.075, kStripFade = 0.05;
 constexpr double kLightRise = 0.075, kLightFall = 0.033;
 constexpr double kMissAlpha = 0.6, kMissFade = 0.02;
 constexpr int kWhite = 0xFFFFFF;
+constexpr double kLabelScale = 0.5;
+constexpr double kLabelWidth = 230;  // a long name wraps before the pause button's corner
+constexpr double kLabelGap = 6;
+
+std::string song_name_text(Game& game) {
+    const SongGlobals& s = globals(game);
+    const std::string number = s.numero_cancion.is_string() ? s.numero_cancion.get<std::string>()
+                                                            : s.numero_cancion.dump();
+    return number + " - " + s.texto_band;
+}
+
+core::TextArgs label_args(int colour) {
+    return {.colour = colour,
+            .font = 0,
+            .halign = 0,
+            .valign = 1,
+            .xscale = kLabelScale,
+            .yscale = kLabelScale,
+            .width = kLabelWidth};
+}
+
+// Where the difficulty follows the song name on its line: just after the name's text.
+std::optional<std::pair<double, double>> after_song_name(Instance& self) {
+    auto name = self.world().first<obj_nombrecancion_UIgameplay>();
+    Game& game = self.game();
+    if (!name || !game.has_platform()) return std::nullopt;
+    Renderer& r = game.platform().video();
+    const int font = r.state().font;
+    r.state().font = 0;
+    const double width =
+        r.string_width(song_name_text(game), kLabelWidth / kLabelScale) * kLabelScale;
+    r.state().font = font;
+    return std::pair{name->x + width + kLabelGap, name->y};
+}
 
 }  // namespace
 
 void obj_barraparent::on_create() {
+    use_sprite(*this, "spr_barra_carril");
     image_alpha = 0;
     image_speed = 0;
 }
@@ -60,13 +98,15 @@ void obj_barraparent::on_draw() {
     game().draw_self(*this);
     if (xScaleBarra <= 0) return;
     const int own = sprite_index, blend = image_blend;
-    const double sx = image_xscale, alpha = image_alpha;
+    const double sx = image_xscale, alpha = image_alpha, frame = image_index;
     use_sprite(*this, "spr_fx_barra");
+    image_index = 0;
     image_xscale = xScaleBarra;
     image_alpha = alphaBarra;
     image_blend = kWhite;
     game().draw_self(*this);
     sprite_index = own;
+    image_index = frame;
     image_blend = blend;
     image_xscale = sx;
     image_alpha = alpha;
@@ -110,10 +150,7 @@ void obj_efectodesaparece::on_create() {
 }
 
 void obj_nombrecancion_UIgameplay::on_draw_gui() {
-    const SongGlobals& s = globals(game());
-    const std::string number = s.numero_cancion.is_string() ? s.numero_cancion.get<std::string>()
-                                                            : s.numero_cancion.dump();
-    core::scr_draw_text(*this, number + " - " + s.texto_band, {.colour = kWhite});
+    core::scr_draw_text(*this, song_name_text(game()), label_args(kWhite));
 }
 
 std::string difficulty_label(const std::string& difficulty) {
@@ -131,7 +168,9 @@ int difficulty_colour(const std::string& difficulty) {
 
 void obj_dificultad_UIgameplay::on_draw_gui() {
     const std::string& d = core::globals(game()).duel.dificultad_string;
-    core::scr_draw_text(*this, difficulty_label(d), {.colour = difficulty_colour(d)});
+    core::TextArgs args = label_args(difficulty_colour(d));
+    if (const auto at = after_song_name(*this)) args.x = at->first, args.y = at->second;
+    core::scr_draw_text(*this, difficulty_label(d), args);
 }
 
 }  // namespace lf::songs

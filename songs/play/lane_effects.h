@@ -26,6 +26,22 @@ class obj_barraparent : public Instance {
     bool strip_requested_ = false;
 };
 
+// The four lane bars, green to yellow: the frames of the lane-bar image.
+#define LF_LANE_BAR(name, frame)          \
+    class name : public obj_barraparent { \
+      public:                             \
+        LF_OBJECT(name)                   \
+        void on_create() override {       \
+            obj_barraparent::on_create(); \
+            image_index = frame;          \
+        }                                 \
+    };
+LF_LANE_BAR(obj_barraverde, 0)
+LF_LANE_BAR(obj_barraroja, 1)
+LF_LANE_BAR(obj_barraazul, 2)
+LF_LANE_BAR(obj_barraamarilla, 3)
+#undef LF_LANE_BAR
+
 // Turns back to upright while it fades after a miss.
 class obj_miss : public Instance {
   public:

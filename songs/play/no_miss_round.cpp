@@ -6,11 +6,13 @@
 #include "engine/game.h"
 #include "songs/play/bonus_mode.h"
 #include "songs/play/diamond.h"
+#include "songs/play/lane_effects.h"
 #include "songs/play/long_note.h"
 #include "songs/play/note.h"
 #include "songs/play/play_display.h"
 #include "songs/play/play_driver.h"
 #include "songs/play/play_globals.h"
+#include "ui/effects.h"
 
 namespace lf::songs {
 
@@ -19,10 +21,22 @@ namespace {
 constexpr int kCloseAlarm = 0, kArmAlarm = 1, kUnfoldAlarm = 2, kGoneAlarm = 3;
 constexpr int kArmFrames = 120;
 constexpr int kBannerColour = 0x40A0FF;  // #FFA040
+constexpr int kWhite = 0xFFFFFF;
 
 void paint(obj_nota& note, int frame) {
     note.image_index = frame;
     if (obj_dura* tail = note.palito.get()) tail->image_index = frame;
+}
+
+// A cancelled round's notes show where they were special.
+void vanish_special_notes(World& w) {
+    w.with<obj_nota>([&w](obj_nota& n) {
+        if (n.especial != 1) return;
+        w.create<obj_efectodesaparece>(n.x, n.y, n.depth - 1, [&n](obj_efectodesaparece& e) {
+            e.image_xscale = n.image_xscale;
+            e.image_yscale = n.image_yscale;
+        });
+    });
 }
 
 }  // namespace
@@ -40,7 +54,9 @@ void obj_notasespeciales::on_alarm(int index) {
     switch (index) {
         case kUnfoldAlarm:
             if (dos == 1) image_yscale = -1;
-            core::create_animation(*this, 0.5, {"image_xscale", 0, dos == 1 ? -1 : 1});
+            core::create_animation(*this, 0.5,
+                                   {"image_xscale", 0, dos == 1 ? -1 : 1, "onComplete",
+                                    [](Instance& self) { ui::fxDestello(self); }});
             break;
         case kArmAlarm:
             puedoeliminar = 1;
@@ -59,6 +75,12 @@ void obj_notasespeciales::cerrar() {
     unauna = true;
     core::create_animation(*this, 0.25, {"image_xscale", core::undefined, -1});
     alarm[kGoneAlarm] = 15;
+}
+
+void close_round_banners(Game& game) {
+    game.world().with<obj_notasespeciales>([](obj_notasespeciales& b) {
+        if (b.alarm[kCloseAlarm] < 0) b.alarm[kCloseAlarm] = 1;
+    });
 }
 
 void obj_notasespeciales::on_draw() {
@@ -123,7 +145,9 @@ void set_nota_especial(obj_creanotas& d, obj_nota& note) {
 }
 
 void restore_lane_colours(Game& game) {
-    game.world().with<obj_nota>([](obj_nota& n) {
+    World& w = game.world();
+    w.with<obj_barraparent>([](obj_barraparent& bar) { bar.image_blend = kWhite; });
+    w.with<obj_nota>([](obj_nota& n) {
         if (n.especial != 1) return;
         n.especial = 0;
         n.image_index = n.anterior;
@@ -137,6 +161,7 @@ void desactivar_nofalles(Game& game) {
     driver->notasEspecialesActivo = false;
     if (play_globals(game).modoritmeo == 1) return;
     set_background_tint(game, std::nullopt);
+    vanish_special_notes(game.world());
     restore_lane_colours(game);
 }
 

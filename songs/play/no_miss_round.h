@@ -39,11 +39,13 @@ void set_bonus(obj_nota& note);
 // The round and bonus conversions of a note the spawner has just made.
 void set_nota_especial(obj_creanotas& driver, obj_nota& note);
 void desactivar_nofalles(Game& game);
+// Every round banner starts closing on the next frame.
+void close_round_banners(Game& game);
 // A miss the judging has taken: it may close the banners, cancel the round and lose diamonds.
 void round_miss_taken(Game& game);
 // The background tint of the play room, or none.
 void set_background_tint(Game& game, std::optional<int> colour);
-// Every special note on screen back to its lane colour.
+// Every special note on screen back to its lane colour, and the lane bars back to white.
 void restore_lane_colours(Game& game);
 
 }  // namespace lf::songs

@@ -75,8 +75,10 @@ void obj_nota::on_destroy() {
     if (!acerto) (alreves == kPlayer1 ? p.miss : p.missp2) += 1;
     if (obj_diamante* gem = diamante.get()) {
         gem->nota_acertada = acerto;
-        // Entering the bonus mode from here waits for the auto-player's model to follow it.
-        if (acerto && gem->desactivado == 0) gem->desactivado = 1;
+        if (acerto && gem->desactivado == 0) {
+            diamond_note_hit(game());
+            gem->desactivado = 1;
+        }
     }
     if (ultima_especial) {
         ultima_especial = false;

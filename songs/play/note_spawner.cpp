@@ -16,7 +16,9 @@ namespace {
 constexpr double kLateDropAfter = 10;  // song seconds before which late notes still spawn
 constexpr double kLateLimit = 0.05;
 constexpr double kChordGap = 0.02;
-constexpr double kTimeSlack = 1e-9;  // times read from text differ by a hair from their gaps
+// Chart times read from text, and the clock adding up frame times, are a hair off the grid
+// they stand on; comparisons between them allow for it.
+constexpr double kTimeSlack = 1e-9;
 
 Ref<obj_posicion> spawn_point(World& w, int lane) {
     switch (lane) {
@@ -58,7 +60,7 @@ Ref<obj_nota> scr_crear_nota(obj_creanotas& d, int lane, double time_end, double
                              double hold_frames, int index, double tail_sprite_height) {
     const double time = play_globals(d.game()).time;
     ++d.cantNotasCreadas;
-    if (time > kLateDropAfter && time + d.velocidad - time_end > kLateLimit) return {};
+    if (time > kLateDropAfter && time + d.velocidad - time_end > kLateLimit + kTimeSlack) return {};
     Ref<obj_nota> note =
         build_copy(d, lane, time_end, hold_frames, index, tail_sprite_height, false);
     if (note) set_nota_especial(d, *note);
@@ -82,7 +84,7 @@ void spawn_next_note(obj_creanotas& d) {
         d.nextNoteLane = lane;
         d.nextNoteTime = record.times[record.creadas];
     }
-    if (play_globals(d.game()).time + d.velocidad < d.nextNoteTime) return;
+    if (play_globals(d.game()).time + d.velocidad + kTimeSlack < d.nextNoteTime) return;
     const double t = d.nextNoteTime;
     Ref<obj_nota> note =
         scr_crear_nota(d, d.nextNoteLane, t, t - d.velocidad, record.durations[record.creadas + 1],
@@ -98,7 +100,7 @@ void spawn_next_note(obj_creanotas& d) {
 
 void check_no_miss_marks(obj_creanotas& d) {
     if (d.world().exists<obj_notasespeciales>()) return;
-    const double second = std::floor(play_globals(d.game()).time);
+    const double second = std::floor(play_globals(d.game()).time + kTimeSlack);
     for (double mark :
          {d.tiempo_primer_diamante, d.tiempo_segundo_diamante, d.tiempo_tercer_diamante}) {
         if (std::floor(mark) == second) {

@@ -6,11 +6,19 @@
 #include "songs/play/lane_button.h"
 #include "songs/play/long_note.h"
 #include "songs/play/note.h"
+#include "songs/play/pause_button.h"
 #include "songs/play/play_driver.h"
+#include "ui/overlay.h"
 
 namespace lf::songs {
 
 namespace {
+
+// The overlay this game's pause put up, so that resuming closes that one and not a message
+// box's.
+struct PauseOverlay {
+    Ref<ui::obj_oscuro> oscuro;
+};
 
 void set_paused(Game& game, int pausa) {
     World& w = game.world();
@@ -23,6 +31,28 @@ void set_paused(Game& game, int pausa) {
         w.with<obj_parentboton>([pausa](obj_parentboton& b) { b.pausa = pausa; });
 }
 
+void stop_music_or_timer(Game& game, obj_creanotas& driver) {
+    if (!driver.music_started) {
+        driver.time_pause = driver.alarm[kMusicStartAlarm];
+        driver.alarm[kMusicStartAlarm] = -1;
+        return;
+    }
+    auto& tema = core::sound_state(game).tema;
+    if (game.has_platform() && tema && game.platform().audio().is_playing(*tema))
+        game.platform().audio().pause(*tema);
+}
+
+void restart_music_or_timer(Game& game, obj_creanotas& driver) {
+    if (!driver.music_started) {
+        if (driver.time_pause > 0) driver.alarm[kMusicStartAlarm] = driver.time_pause;
+        driver.time_pause = -1;
+        return;
+    }
+    auto& tema = core::sound_state(game).tema;
+    if (game.has_platform() && tema && game.platform().audio().is_paused(*tema))
+        core::resumirSonido(game, *tema);
+}
+
 }  // namespace
 
 bool play_paused(Game& game) {
@@ -30,35 +60,37 @@ bool play_paused(Game& game) {
     return driver && driver->pausa == 1;
 }
 
-void scr_pausar(Game& game) {
+void scr_pausar(Game& game, bool overlay) {
     auto driver = game.world().first<obj_creanotas>();
     if (!driver || driver->pausa == 1) return;
+    stop_music_or_timer(game, *driver);
     driver->pausa = 1;
-    if (!driver->music_started) {
-        driver->time_pause = driver->alarm[kMusicStartAlarm];
-        driver->alarm[kMusicStartAlarm] = -1;
-    }
-    auto& tema = core::sound_state(game).tema;
-    if (game.has_platform() && tema && game.platform().audio().is_playing(*tema))
-        game.platform().audio().pause(*tema);
     set_paused(game, 1);
+    game.world().with<obj_botonpausa>([overlay](obj_botonpausa& b) {
+        if (overlay)
+            b.pausa = 1;
+        else
+            b.editing = true;
+    });
+    if (overlay)
+        game.state<PauseOverlay>().oscuro =
+            game.world().create<ui::obj_oscuro>(0, 0, kPauseOverlayDepth);
 }
 
-void scr_reanudar(Game& game) {
+void scr_reanudar(Game& game, bool overlay) {
     auto driver = game.world().first<obj_creanotas>();
     if (!driver || driver->pausa != 1) return;
     driver->pausa = 0;
-    if (!driver->music_started && driver->time_pause > 0) {
-        driver->alarm[kMusicStartAlarm] = driver->time_pause;
-        driver->time_pause = -1;
-    }
-    if (auto& tema = core::sound_state(game).tema) core::resumirSonido(game, *tema);
     set_paused(game, 0);
-}
-
-void obj_gameover::on_create() {
-    sendLevelEvent(game(), "pierde");
-    scr_pausar(game());
+    game.world().with<obj_botonpausa>([](obj_botonpausa& b) {
+        b.pausa = 0;
+        b.editing = false;
+    });
+    restart_music_or_timer(game, *driver);
+    if (!overlay) return;
+    auto& held = game.state<PauseOverlay>().oscuro;
+    if (auto* oscuro = held.get()) oscuro->event_user(0);
+    held = {};
 }
 
 }  // namespace lf::songs

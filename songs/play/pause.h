@@ -1,21 +1,15 @@
 #pragma once
-// Pausing play in its least form: the driver, notes, tails and lane buttons freeze and the
-// music pauses. Its own work adds the pause menu, the countdown on resume and the buttons.
+// Pausing play: the driver, notes, tails and lane buttons freeze, the music (or the lead-in
+// timer) stops, and with the overlay the screen darkens behind the pause menu. The chart
+// editor's pause goes without the overlay.
 #include "engine/instance.h"
 
 namespace lf::songs {
 
-void scr_pausar(Game& game);
-void scr_reanudar(Game& game);
-bool play_paused(Game& game);
+inline constexpr double kPauseOverlayDepth = 50;
 
-// The game-over screen in its least form: the song stops where it is. Its own work adds the
-// panel, its buttons and the revive offer.
-class obj_gameover : public Instance {
-  public:
-    LF_OBJECT(obj_gameover)
-    void on_create() override;
-    void on_draw() override {}
-};
+void scr_pausar(Game& game, bool overlay = true);
+void scr_reanudar(Game& game, bool overlay = true);
+bool play_paused(Game& game);
 
 }  // namespace lf::songs

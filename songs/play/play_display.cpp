@@ -1,6 +1,8 @@
 #include "songs/play/play_display.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "core/draw_text.h"
 #include "engine/game.h"
@@ -16,6 +18,10 @@ constexpr int kFlashSteps = 10;
 constexpr int kFlashAlarm = 0;
 constexpr int kFlashFrames = 3;
 constexpr int kSwellAlarm = 0;
+constexpr double kComboScale = 1.6;
+constexpr double kScoreScale = 0.7;
+constexpr double kHeartGap = 18;
+constexpr double kDegToRad = std::numbers::pi / 180;
 
 int score_colour() {
     return make_colour_rgb(0x4C, 0x4C, 0x51);
@@ -55,9 +61,15 @@ void obj_barra_vidas::on_alarm(int index) {
         mostrar = true;
 }
 
-// The heart stays while the bar flashes.
+// The heart stays beside the bar's start while the bar flashes; it turns with the bar.
 void obj_barra_vidas::on_draw() {
+    const double own_x = x, own_y = y;
+    const double reach = sprite_width() / 2 + kHeartGap;
+    x -= std::cos(image_angle * kDegToRad) * reach;
+    y += std::sin(image_angle * kDegToRad) * reach;
     draw_sprite_as(*this, "spr_corazon", 0, image_xscale);
+    x = own_x;
+    y = own_y;
     if (mostrar) game().draw_self(*this);
 }
 
@@ -84,7 +96,12 @@ void obj_puntaje::on_create() {
 void obj_puntaje::on_draw() {
     game().draw_self(*this);
     core::scr_draw_text(*this, std::to_string(play_globals(game()).puntaje),
-                        {.colour = score_colour()});
+                        {.colour = score_colour(),
+                         .font = 0,
+                         .halign = 1,
+                         .valign = 1,
+                         .xscale = kScoreScale,
+                         .yscale = kScoreScale});
 }
 
 void obj_puntajep2::on_create() {
@@ -96,7 +113,13 @@ void obj_puntajep2::on_create() {
 void obj_puntajep2::on_draw() {
     game().draw_self(*this);
     core::scr_draw_text(*this, std::to_string(play_globals(game()).puntajep2),
-                        {.colour = score_colour(), .angle = 180});
+                        {.colour = score_colour(),
+                         .font = 0,
+                         .halign = 1,
+                         .valign = 1,
+                         .xscale = kScoreScale,
+                         .yscale = kScoreScale,
+                         .angle = 180});
 }
 
 void obj_combo::on_create() {
@@ -116,7 +139,20 @@ void obj_combo::on_step() {
 
 void obj_combo::on_draw() {
     core::scr_draw_text(*this, std::to_string(play_globals(game()).combo),
-                        {.halign = 1, .alpha = image_alpha});
+                        {.colour = kWhite,
+                         .font = 0,
+                         .halign = 1,
+                         .valign = 1,
+                         .xscale = kComboScale * image_xscale,
+                         .yscale = kComboScale * image_yscale,
+                         .alpha = image_alpha});
+}
+
+void pop_combo(Game& game) {
+    game.world().with<obj_combo>([](obj_combo& combo) {
+        combo.image_alpha = 1;
+        combo.alarm[kSwellAlarm] = 1;
+    });
 }
 
 Ref<obj_barra_vidas> lives_bar(Game& game, bool player2) {

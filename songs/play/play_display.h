@@ -61,6 +61,9 @@ class obj_combo : public Instance {
     void on_draw() override;
 };
 
+// A hit shows the combo and makes it swell on the next frame.
+void pop_combo(Game& game);
+
 // The lives bar of a player, or null.
 Ref<obj_barra_vidas> lives_bar(Game& game, bool player2);
 

@@ -12,6 +12,7 @@
 #include "songs/play/countdown.h"
 #include "songs/play/long_note.h"
 #include "songs/play/pause.h"
+#include "songs/play/pause_button.h"
 #include "songs/play/play_display.h"
 #include "songs/play/play_globals.h"
 #include "songs/play/play_request.h"
@@ -91,6 +92,7 @@ void obj_creanotas::on_step() {
     PlayGlobals& p = play_globals(g);
     apply_background();
     p.deltaT = std::clamp(g.clock().delta() * kFrameRate, 1.0, 1.35);
+    if (g.input().suspended()) scr_pedir_pausa(g);
     if (!song) return;
     developer_keys();
     if (pausa == 1 || endCancion) return;

@@ -4,7 +4,7 @@
 #include "core/core_globals.h"
 #include "engine/game.h"
 #include "engine/platform.h"
-#include "songs/play/pause.h"
+#include "songs/play/game_over.h"
 #include "songs/play/play_driver.h"
 #include "songs/play/play_globals.h"
 #include "songs/play/play_request.h"

@@ -5,6 +5,7 @@
 #include "engine/platform.h"
 #include "songs/play/end_screen.h"
 #include "songs/play/lane_button.h"
+#include "songs/play/pause_button.h"
 #include "songs/play/play_display.h"
 #include "songs/play/play_driver.h"
 #include "songs/play/play_globals.h"
@@ -58,6 +59,8 @@ void obj_creanotas::end_song() {
     fade_out_music(g);
     core::playerprefs_set(g, "canciones_reproducida_" + std::to_string(request.numero_cancion), 1);
     set_fixture_score_yo(g, p.puntaje);
+    for (auto& button : world().every<obj_botonpausa>())
+        button->destroy();
     release_buttons(g);
     if (!dosJugadores && store_best_score(g, request.cual, p.puntaje)) pasorecord = true;
     if (auto& tema = core::sound_state(g).tema) core::audio_position_delete(g, *tema);

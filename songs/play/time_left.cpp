@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kCheckAlarm = 0;
 constexpr int kSecond = 60;
+constexpr double kLabelScale = 0.8;
 
 }  // namespace
 
@@ -86,7 +87,13 @@ void obj_tiemporestante::give_star() {
 }
 
 void obj_tiemporestante::on_draw_gui() {
-    core::scr_draw_text(*this, showing() ? stringToDraw : std::string("--:--"));
+    core::scr_draw_text(*this, showing() ? stringToDraw : std::string("--:--"),
+                        {.colour = kWhite,
+                         .font = 0,
+                         .halign = 1,
+                         .valign = 1,
+                         .xscale = kLabelScale,
+                         .yscale = kLabelScale});
 }
 
 }  // namespace lf::songs

@@ -11,10 +11,12 @@
 #include "engine/game.h"
 #include "engine/platform.h"
 #include "social/czoapi_hash.h"
+#include "songs/play/end_badges.h"
 #include "songs/play/end_buttons.h"
 #include "songs/play/end_rows.h"
 #include "songs/play/end_screen.h"
 #include "songs/play/play_globals.h"
+#include "songs/play/position_label.h"
 #include "songs/play_settings.h"
 #include "songs/song_globals.h"
 #include "tests/game/api/online_game.h"
@@ -23,6 +25,7 @@ namespace lf {
 namespace {
 
 using songs::obj_fin;
+using songs::obj_puesto_fin_cancion;
 
 TEST(EndFigures, PercentagesHaveTwoDecimalsUnlessWhole) {
     const struct {
@@ -124,6 +127,7 @@ TEST_F(EndScreen, AfterATournamentContinueGoesToTheTournaments) {
     songs::play_settings(game_).jugando_torneo = 1;
     finish();
     EXPECT_FALSE(game_.world().exists<songs::obj_boton_restart_fin>());
+    EXPECT_FALSE(game_.world().exists<obj_puesto_fin_cancion>());
     game_.world().first<songs::obj_continuar>()->event_user(10);
     game_.run_frames(2);
     EXPECT_EQ(game_.world().room_name(), "room_torneos");
@@ -157,6 +161,68 @@ TEST_F(EndScreen, TwoPlayersWinnerIsDecidedOnTheRawScores) {
         EXPECT_EQ(play().puntajep2, c.p2) << "player 2's score is never raised";
         EXPECT_EQ(row<songs::obj_scorepresicionp2>(), "%33.33");
     }
+    EXPECT_FALSE(game_.world().exists<obj_puesto_fin_cancion>()) << "no leaderboard for two";
+    EXPECT_FALSE(game_.world().exists<songs::obj_nuevo>());
+}
+
+// It lands from five times its size to its own in one second, and only after a new best.
+TEST_F(EndScreen, TheNewRecordBadgeShrinksToItsSizeInASecond) {
+    open("room_cancion");
+    auto fin = game_.world().create<obj_fin>(kCanvasWidth / 2, kCanvasHeight / 2, -1000,
+                                             [](obj_fin& f) { f.pasorecord = true; });
+    while (!game_.world().exists<songs::obj_nuevo>() && game_.frame() < 200)
+        game_.step();
+    auto badge = game_.world().first<songs::obj_nuevo>();
+    ASSERT_TRUE(badge);
+    EXPECT_NEAR(badge->image_xscale, 5, 0.1);
+    game_.run_frames(30);
+    EXPECT_NEAR(badge->image_xscale, 3, 0.1);
+    game_.run_frames(30);
+    EXPECT_DOUBLE_EQ(badge->image_xscale, 1);
+    EXPECT_DOUBLE_EQ(badge->image_yscale, 1);
+    game_.run_frames(10);
+    EXPECT_DOUBLE_EQ(badge->image_xscale, 1) << "it stays at its size";
+    fin->pasorecord = false;
+    badge->destroy();
+    finish();
+    EXPECT_FALSE(game_.world().exists<songs::obj_nuevo>()) << "no badge without a new best";
+}
+
+TEST_F(EndScreen, TheCongratulationGoesEightSecondsAfterTheScreenOpens) {
+    open("room_cancion");
+    game_.world().create<obj_fin>(kCanvasWidth / 2, kCanvasHeight / 2, -1000);
+    EXPECT_TRUE(game_.world().exists<songs::obj_felicitaciones>());
+    game_.run_frames(songs::kCongratulationFrames - 1);
+    EXPECT_TRUE(game_.world().exists<songs::obj_felicitaciones>());
+    game_.run_frames(2);
+    EXPECT_FALSE(game_.world().exists<songs::obj_felicitaciones>());
+}
+
+// "..." until the post is answered; an answer without a position keeps "..." but counts as
+// answered; an answer that came before the layout shows as soon as the label is made.
+TEST_F(EndScreen, ThePositionLabelShowsTheAnsweredPosition) {
+    EXPECT_EQ(songs::position_text(std::nullopt), "...");
+    EXPECT_EQ(songs::position_text(12), "POS #12");
+    open("room_cancion");
+    auto fin = finish();
+    auto label = game_.world().first<obj_puesto_fin_cancion>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->puesto, "...");
+    EXPECT_FALSE(label->puntaje_enviado);
+    fin->score_sent(Value::object());
+    EXPECT_EQ(label->puesto, "...");
+    EXPECT_TRUE(label->puntaje_enviado);
+    fin->score_sent(Value{{"ranking_position", 7}});
+    EXPECT_EQ(label->puesto, "POS #7");
+    game_.world().room_restart();
+    game_.step();
+    fin = game_.world().create<obj_fin>(kCanvasWidth / 2, kCanvasHeight / 2, -1000);
+    fin->score_sent(Value{{"ranking_position", 3}});
+    game_.run_frames(61);
+    label = game_.world().first<obj_puesto_fin_cancion>();
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->puesto, "POS #3");
+    EXPECT_TRUE(label->puntaje_enviado);
 }
 
 // The whole game against the fake server, the end screen opened over its first room.
@@ -188,6 +254,11 @@ TEST_F(EndScreenPost, AFinishedSongPostsItsScoreAndShowsThePosition) {
     auto fin = g_.game().world().create<obj_fin>(180, 420, -1000);
     ASSERT_TRUE(g_.step_until([&] { return fin && fin->puesto.has_value(); }, 120));
     EXPECT_EQ(*fin->puesto, 1);
+    ASSERT_TRUE(
+        g_.step_until([&] { return g_.game().world().exists<obj_puesto_fin_cancion>(); }, 120));
+    auto label = g_.game().world().first<obj_puesto_fin_cancion>();
+    EXPECT_EQ(label->puesto, "POS #1");
+    EXPECT_TRUE(label->puntaje_enviado);
     const auto sent = posts();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].status, 200);
@@ -227,6 +298,9 @@ TEST_F(EndScreenPost, ATournamentPlayPostsTheTournamentScoreAtOnce) {
     EXPECT_TRUE(posts().empty()) << "no leaderboard post in a tournament";
     EXPECT_EQ(to_tournament().size(), 1u);
     EXPECT_EQ(fin->unavez_pendiente, 0) << "an answered post is not retried";
+    g_.game().run_frames(70);
+    EXPECT_EQ(g_.game().world().count<songs::obj_continuar>(), 1)
+        << "laying the rows out again makes no second button";
 }
 
 }  // namespace

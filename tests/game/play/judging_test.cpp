@@ -6,6 +6,7 @@
 #include "engine/platform.h"
 #include "play_rig.h"
 #include "songs/play/autoplay.h"
+#include "songs/play/game_over.h"
 #include "songs/play/note.h"
 #include "songs/play/pause.h"
 #include "songs/play/play_display.h"

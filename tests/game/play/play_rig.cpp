@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "core/anim_controller.h"
 #include "core/core_globals.h"
 #include "core/playerprefs.h"
 #include "core/print.h"
@@ -102,6 +103,7 @@ PlayRig::PlayRig(const std::string& name, const PlaySetup& setup,
         add_plain_room(game_, room);
     songs::register_play_rooms(game_);
     fill_settings(game_, setup);
+    if (setup.tweens) core::create_anim_controller(game_);
     opened_at_ = game_.frame();
     game_.start(setup.two_players ? "room_dosjugadores" : "room_cancion");
 }

@@ -26,6 +26,7 @@ struct PlaySetup {
     bool two_players = false;
     bool duel = false;  // a duel against a player
     std::vector<std::string> overrides;
+    bool tweens = false;  // the tween runner the game's start-up makes
 };
 
 // A setup playing `chart`, one player unless told.

@@ -7,6 +7,7 @@
 #include "engine/platform.h"
 #include "platform/video/colour.h"
 #include "songs/play/lane_effects.h"
+#include "songs/play/lane_fire.h"
 
 namespace lf {
 namespace {
@@ -87,6 +88,33 @@ TEST_F(LaneEffects, ALightRisesPastFullThenFades) {
     EXPECT_GT(light->image_alpha, 1);
     game_.run_frames(40);
     EXPECT_DOUBLE_EQ(light->image_alpha, 0);
+}
+
+// A fire lit again within a quarter second of a release stays dark until the quarter second
+// has passed: its flames only die out meanwhile.
+TEST_F(LaneEffects, AFireLitAgainSoonAfterAReleaseWaitsOutTheHoldOff) {
+    auto fire = songs::make_lane_fire(game_.world(), 90, 700);
+    const auto flames = [&] {
+        const ParticleSystem* system = songs::lane_fire_flames(game_);
+        return system ? system->particles().size() : 0u;
+    };
+    fire->switch_on(690);
+    game_.step();
+    ASSERT_GT(flames(), 0u);
+    EXPECT_EQ(fire->y, 690);
+    fire->release();
+    fire->switch_on(700);
+    for (int frame = 1; frame <= songs::kFireHoldOffFrames; ++frame) {
+        const size_t before = flames();
+        game_.step();
+        EXPECT_LE(flames(), before) << "frame " << frame << " of the hold-off";
+    }
+    const size_t before = flames();
+    game_.step();
+    EXPECT_GT(flames(), before) << "burning again once the hold-off is over";
+    fire->release();
+    game_.run_frames(songs::kFireHoldOffFrames + 30);
+    EXPECT_EQ(flames(), 0u) << "a released fire goes out for good";
 }
 
 }  // namespace

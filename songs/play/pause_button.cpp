@@ -1,0 +1,107 @@
+#include "songs/play/pause_button.h"
+
+#include "core/audio.h"
+#include "core/translate.h"
+#include "engine/game.h"
+#include "songs/play/end_screen.h"
+#include "songs/play/pause_menu.h"
+#include "songs/play/play_display.h"
+#include "songs/play/play_driver.h"
+#include "songs/play/play_request.h"
+#include "songs/play/revive_offer.h"
+#include "ui/message_box.h"
+#include "ui/messages.h"
+
+namespace lf::songs {
+
+namespace {
+
+constexpr int kLeaveAlarm = 0;  // the quick duel's question answered OK
+constexpr double kMenuHeightShare = 0.35;
+
+bool friend_duel(Game& game) {
+    return play_request(game).multiplayer;
+}
+
+}  // namespace
+
+void obj_botonpausa::on_create() {
+    sprite_index = game().sprites().find("spr_botonpausa").value_or(sprite_index);
+    obj_parent_botones::on_create();
+    click_gui = 1;
+}
+
+// The Back key arrives as Backspace.
+void obj_botonpausa::on_step() {
+    if (!game().input().key_pressed(key::Backspace)) return;
+    const PlayRequest r = play_request(game());
+    if (r.instaplay || r.multiplayer)
+        ui::scr_mensaje(game(), core::getTranslate(game(), "cannot_pausar_aleat"), ui::kShowBox);
+    else
+        event_user(0);
+}
+
+void obj_botonpausa::on_alarm(int index) {
+    obj_parent_botones::on_alarm(index);
+    if (index != kLeaveAlarm) return;
+    core::detenerMusicaGameplay(game());
+    world().room_goto("room_inicio");
+}
+
+void obj_botonpausa::on_user_event(int index) {
+    if (index == 0) request_pause();
+    obj_parent_botones::on_user_event(index);
+}
+
+void obj_botonpausa::on_click() {
+    event_user(0);
+}
+
+// Hidden in a friend duel, where a press still explains why there is no pause.
+void obj_botonpausa::on_draw_gui() {
+    if (!friend_duel(game())) obj_parent_botones::on_draw_gui();
+}
+
+void obj_botonpausa::request_pause() {
+    World& w = world();
+    if (pausa == 1 || w.exists<obj_fin>() || w.exists<obj_video_continue>()) return;
+    if (w.room_name() == "room_tutorial") {
+        if (auto* skip = dynamic_cast<SkipOffer*>(w.first_named("obj_skip_tutorial").get()))
+            skip->mostrarSkip();
+        return;
+    }
+    const PlayRequest r = play_request(game());
+    if (r.instaplay) {
+        offer_leaving();
+    } else if (r.multiplayer) {
+        ui::scr_mensaje(
+            game(),
+            core::getTranslate(game(), "cannot_pausar_online", "You can not pause online mode"),
+            ui::kShowToast);
+    } else {
+        w.create<obj_menu_pausa>(kCanvasWidth / 2, kCanvasHeight * kMenuHeightShare,
+                                 kPauseMenuDepth);
+        if (!editing)
+            if (auto driver = w.first<obj_creanotas>()) driver->event_user(0);
+    }
+}
+
+// The song plays on behind the question; OK leaves it.
+void obj_botonpausa::offer_leaving() {
+    auto box = world().create<ui::obj_scr_mensaje>(0, 0);
+    box->txt = core::getTranslate(game(), "cannot_pausar_aleat");
+    box->soy_yes = 1;
+    box->no_grande = 0;
+    box->cual_pregunta = ref();
+}
+
+void obj_botonpausa::visit_fields(FieldVisitor& v) {
+    obj_parent_botones::visit_fields(v);
+    v.visit("pausa", pausa);
+}
+
+void scr_pedir_pausa(Game& game) {
+    if (auto button = game.world().first<obj_botonpausa>()) button->event_user(0);
+}
+
+}  // namespace lf::songs

@@ -1,0 +1,43 @@
+#include "songs/play/position_label.h"
+
+#include "core/draw_text.h"
+#include "engine/game.h"
+#include "songs/play/end_screen.h"
+#include "songs/play/sprite_use.h"
+
+namespace lf::songs {
+
+namespace {
+
+constexpr double kTextScale = 0.58;
+
+}  // namespace
+
+std::string position_text(const std::optional<int>& position) {
+    return position ? "POS #" + std::to_string(*position) : std::string("...");
+}
+
+// An answer that came before the label was laid out shows at once.
+void obj_puesto_fin_cancion::on_create() {
+    use_sprite(*this, "spr_puesto_fin_cancion");
+    auto fin = world().first<obj_fin>();
+    if (fin && fin->score_answered) show(fin->puesto);
+}
+
+void obj_puesto_fin_cancion::show(const std::optional<int>& position) {
+    puesto = position_text(position);
+    puntaje_enviado = true;
+}
+
+void obj_puesto_fin_cancion::on_draw_gui() {
+    game().draw_self(*this);
+    core::scr_draw_text(*this, puesto,
+                        {.colour = kWhite,
+                         .font = 0,
+                         .halign = 1,
+                         .valign = 1,
+                         .xscale = kTextScale,
+                         .yscale = kTextScale});
+}
+
+}  // namespace lf::songs
