@@ -28,6 +28,17 @@ void titled(ui::obj_parent_botones& button, const char* sprite, const char* key,
     t._xscale = t._yscale = 0.6;
 }
 
+// Back to the tournaments after a tournament play, else home.
+void leave_end_screen(Instance& button) {
+    PlaySettings& settings = play_settings(button.game());
+    if (settings.jugando_torneo == 1) {
+        settings.jugando_torneo = 0;
+        button.world().room_goto("room_torneos");
+    } else {
+        button.world().room_goto("room_inicio");
+    }
+}
+
 }  // namespace
 
 void obj_boton_restart_fin::on_create() {
@@ -59,13 +70,16 @@ void obj_continuar::on_create() {
 }
 
 void obj_continuar::on_click() {
-    PlaySettings& settings = play_settings(game());
-    if (settings.jugando_torneo == 1) {
-        settings.jugando_torneo = 0;
-        world().room_goto("room_torneos");
-    } else {
-        world().room_goto("room_inicio");
-    }
+    leave_end_screen(*this);
+}
+
+void obj_volver_inicio::on_create() {
+    obj_parent_botones::on_create();
+    titled(*this, "spr_boton_verde", "inicio", 0, kWhite);
+}
+
+void obj_volver_inicio::on_click() {
+    leave_end_screen(*this);
 }
 
 }  // namespace lf::songs

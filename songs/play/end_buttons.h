@@ -1,6 +1,6 @@
 #pragma once
 // The end screen's buttons: play the song again, or go on to the home screen (the tournaments
-// screen after a tournament play).
+// screen after a tournament play); the home button goes the same way under its own title.
 #include "ui/button.h"
 
 namespace lf::songs {
@@ -17,6 +17,13 @@ class obj_boton_restart_fin : public ui::obj_parent_botones {
 class obj_continuar : public ui::obj_parent_botones {
   public:
     LF_OBJECT(obj_continuar)
+    void on_create() override;
+    void on_click() override;
+};
+
+class obj_volver_inicio : public ui::obj_parent_botones {
+  public:
+    LF_OBJECT(obj_volver_inicio)
     void on_create() override;
     void on_click() override;
 };

@@ -22,6 +22,7 @@
 #include "songs/play_settings.h"
 #include "songs/song_globals.h"
 #include "ui/loading.h"
+#include "ui/messages.h"
 
 namespace lf::songs {
 
@@ -86,11 +87,13 @@ void obj_fin::on_create() {
     world().create<obj_felicitaciones>(kCanvasWidth / 2, kBannerY, depth - 1);
     alarm[kMusicAlarm] = kSecond;
     const PlayRequest request = play_request(g);
+    // A duel's score is the duel screen's to post, never the leaderboard's.
+    const bool duel = request.multiplayer || request.instaplay;
     if (request.jugando_torneo)
         event_user(10);
-    else
+    else if (!duel)
         alarm[kPostAlarm] = kPostDelay;
-    if (request.multiplayer || request.instaplay) {
+    if (duel) {
         add_fixture_cancion_terminada(g);
         if (g.rooms().exists("room_fixture")) world().room_goto("room_fixture");
         return;
@@ -111,7 +114,11 @@ void obj_fin::on_alarm(int index) {
 void obj_fin::on_user_event(int index) {
     if (index == 8) alarm[kLayoutAlarm] = kSecond;
     if (index != 10) return;
-    if (!online(game())) return;
+    if (!online(game())) {
+        // Asked for as a box, which the play rooms never show: the log still tells.
+        ui::scr_mensaje(game(), core::getTranslate(game(), "err_cannot_envi_punt"), ui::kShowBox);
+        return;
+    }
     if (play_request(game()).jugando_torneo) {
         send_tournament_score();
     } else if (!enviando_puntaje) {

@@ -13,6 +13,7 @@
 #include "social/czoapi_hash.h"
 #include "songs/play/end_badges.h"
 #include "songs/play/end_buttons.h"
+#include "songs/play/end_precision.h"
 #include "songs/play/end_rows.h"
 #include "songs/play/end_screen.h"
 #include "songs/play/play_globals.h"
@@ -225,6 +226,64 @@ TEST_F(EndScreen, ThePositionLabelShowsTheAnsweredPosition) {
     EXPECT_TRUE(label->puntaje_enviado);
 }
 
+// The home button goes where continue goes.
+TEST_F(EndScreen, TheHomeButtonLeavesLikeContinue) {
+    open("room_cancion");
+    for (const int torneo : {0, 1}) {
+        songs::play_settings(game_).jugando_torneo = torneo;
+        game_.world().create<songs::obj_volver_inicio>(180, 700, -1001)->event_user(10);
+        game_.run_frames(2);
+        EXPECT_EQ(game_.world().room_name(), torneo ? "room_torneos" : "room_inicio");
+        EXPECT_EQ(songs::play_settings(game_).jugando_torneo, 0);
+    }
+}
+
+// A quarter second still, then a point a frame; the last step lands on the percentage.
+TEST_F(EndScreen, TheAimCountsUpToThePercentageAPointAFrame) {
+    open("room_cancion");
+    play().acertadas = 47;
+    play().notasabajo = 60;
+    finish();
+    auto aim = game_.world().create<songs::obj_porcentaje>(180, 300, -1001);
+    game_.run_frames(songs::kPrecisionCountDelay - 1);
+    EXPECT_EQ(aim->mostrado, 0);
+    game_.run_frames(1);
+    EXPECT_EQ(aim->mostrado, 1);
+    game_.run_frames(77);
+    EXPECT_EQ(aim->mostrado, 78);
+    game_.run_frames(1);
+    EXPECT_DOUBLE_EQ(aim->mostrado, 47 * 100.0 / 60);
+    game_.run_frames(10);
+    EXPECT_EQ(aim->text(), core::getTranslate(game_, "punteria") + " 78.33%");
+}
+
+// Three times its size to its own with one full turn in half a second: a whoosh at once and
+// a bang as it lands.
+TEST_F(EndScreen, TheWinnerBadgeSpinsInWithAWhooshThenABang) {
+    open("room_dosjugadores");
+    Audio& audio = game_.platform().audio();
+    const auto playing = [&](const char* sound) {
+        const auto asset = audio.find_asset(sound);
+        return asset && audio.is_playing_asset(*asset);
+    };
+    auto badge = game_.world().create<songs::obj_player1_2win>(180, 300, -1002);
+    EXPECT_TRUE(playing("sound_wosh2"));
+    EXPECT_DOUBLE_EQ(badge->image_xscale, 3);
+    game_.run_frames(songs::kWinnerBadgeFrames / 2);
+    EXPECT_DOUBLE_EQ(badge->image_xscale, 2);
+    EXPECT_DOUBLE_EQ(badge->image_angle, 180);
+    game_.run_frames(songs::kWinnerBadgeFrames / 2 - 1);
+    EXPECT_FALSE(playing("sound_explosion"));
+    game_.run_frames(1);
+    EXPECT_TRUE(playing("sound_explosion"));
+    EXPECT_DOUBLE_EQ(badge->image_xscale, 1);
+    EXPECT_DOUBLE_EQ(badge->image_yscale, 1);
+    EXPECT_DOUBLE_EQ(badge->image_angle, 0) << "upright once landed";
+    game_.run_frames(10);
+    EXPECT_DOUBLE_EQ(badge->image_xscale, 1);
+    EXPECT_DOUBLE_EQ(badge->image_angle, 0);
+}
+
 // The whole game against the fake server, the end screen opened over its first room.
 class EndScreenPost : public ::testing::Test {
   protected:
@@ -301,6 +360,40 @@ TEST_F(EndScreenPost, ATournamentPlayPostsTheTournamentScoreAtOnce) {
     g_.game().run_frames(70);
     EXPECT_EQ(g_.game().world().count<songs::obj_continuar>(), 1)
         << "laying the rows out again makes no second button";
+}
+
+// A duel goes to the duel screen, which posts its score: never a leaderboard post here, even
+// when the duel screen cannot be reached.
+TEST_F(EndScreenPost, ADuelSendsNoLeaderboardScore) {
+    account("tok-me");
+    auto& duel = core::globals(g_.game()).duel;
+    for (const bool quick : {false, true}) {
+        duel.instaplay = quick ? 1 : 0;
+        duel.multiplayer = quick ? 0 : 1;
+        const int before = duel.fixture_canciones_terminadas;
+        g_.server().clear_requests();
+        auto fin = g_.game().world().create<obj_fin>(180, 420, -1000);
+        g_.game().run_frames(70);
+        EXPECT_TRUE(posts().empty()) << (quick ? "quick duel" : "friend duel");
+        EXPECT_EQ(duel.fixture_canciones_terminadas, before + 1);
+        EXPECT_FALSE(g_.game().world().exists<songs::obj_continuar>()) << "no results here";
+        fin->destroy();
+    }
+}
+
+// Offline the tournament score is not tried, and the results show all the same.
+TEST_F(EndScreenPost, OfflineATournamentSendsNothingAndStillShowsTheResults) {
+    account("tok-me");
+    songs::play_settings(g_.game()).jugando_torneo = 1;
+    songs::play_settings(g_.game()).torneo_activo = Value{{"id", 5}};
+    g_.game().platform().device().set_network(false);
+    g_.server().clear_requests();
+    g_.game().world().create<obj_fin>(180, 420, -1000);
+    g_.game().run_frames(70);
+    EXPECT_TRUE(g_.server().requests_to(FakeServer::api_path("tournament")).empty());
+    EXPECT_TRUE(posts().empty());
+    EXPECT_TRUE(g_.game().world().exists<songs::obj_scorefin>());
+    EXPECT_TRUE(g_.game().world().exists<songs::obj_continuar>());
 }
 
 }  // namespace
