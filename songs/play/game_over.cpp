@@ -2,6 +2,7 @@
 
 #include "core/ads_manager.h"
 #include "core/core_globals.h"
+#include "core/draw_text.h"
 #include "core/sound.h"
 #include "core/tween.h"
 #include "engine/game.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr int kGoneAlarm = 10;
 constexpr double kSlideSeconds = 0.5, kCloseSeconds = 0.25;
 constexpr double kOfferBelow = 75;
-constexpr double kButtonsFromCentre = -20;
+constexpr double kButtonsFromCentre = -5;
+constexpr double kPictureAbove = 110;  // the broken heart sits on the panel's top edge
 
 bool online(Game& game) {
     return game.has_platform() && game.platform().device().network();
@@ -76,6 +78,8 @@ void obj_gameover::close() {
 
 void obj_gameover::on_draw_gui() {
     game().draw_self(*this);
+    if (auto picture = game().sprites().find("spr_gameover"))
+        core::scr_draw_sprite_scaled(*this, x, y - kPictureAbove * image_yscale, *picture);
 }
 
 }  // namespace lf::songs

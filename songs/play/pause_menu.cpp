@@ -32,6 +32,8 @@ void labelled(ui::obj_parent_botones& button, const char* key) {
     t._xx = 0;
     t._yy = kLabelBelow;
     t._xscale = t._yscale = 0.5;
+    t._colorText = 0xFFFFFF;  // the panels behind are dark
+    t._outline = true;
 }
 
 void fade_in(Instance& inst) {
