@@ -5,6 +5,7 @@
 #include "core/core_globals.h"
 #include "core/draw_text.h"
 #include "core/record_member.h"
+#include "core/request.h"
 #include "core/sound.h"
 #include "core/translate.h"
 #include "core/user_data.h"
@@ -40,10 +41,6 @@ constexpr double kTitleDy = -195, kHeadlineDy = -155, kColumnsDy = -90;
 constexpr double kColumnsDx = 20;  // "P1" and "P2" over the two columns of values
 constexpr double kTitleScale = 0.7, kHeadlineScale = 0.9, kColumnsScale = 0.6;
 constexpr double kTextWidth = 320;  // inside the panel
-
-bool online(Game& game) {
-    return game.has_platform() && game.platform().device().network();
-}
 
 void count_completed(Game& game) {
     const Value done = core::getUserValue(game, "canciones_completadas", 0);
@@ -114,7 +111,7 @@ void obj_fin::on_alarm(int index) {
 void obj_fin::on_user_event(int index) {
     if (index == 8) alarm[kLayoutAlarm] = kSecond;
     if (index != 10) return;
-    if (!online(game())) {
+    if (!core::scr_os_is_network_connected(game())) {
         // Asked for as a box, which the play rooms never show: the log still tells.
         ui::scr_mensaje(game(), core::getTranslate(game(), "err_cannot_envi_punt"), ui::kShowBox);
         return;
@@ -130,7 +127,7 @@ void obj_fin::on_user_event(int index) {
 // Only an account on the server posts; two players never do.
 void obj_fin::post_score() {
     Game& g = game();
-    if (!online(g) || two_players()) return;
+    if (!core::scr_os_is_network_connected(g) || two_players()) return;
     const Value& record = core::globals(g).userData;
     const Value token = core::member_of(record, "api_token");
     if (!token.is_string() || token.get<std::string>().empty()) return;

@@ -3,6 +3,7 @@
 #include "core/ads_manager.h"
 #include "core/core_globals.h"
 #include "core/draw_text.h"
+#include "core/request.h"
 #include "core/sound.h"
 #include "core/tween.h"
 #include "engine/game.h"
@@ -11,6 +12,7 @@
 #include "songs/play/pause_menu.h"
 #include "songs/play/play_driver.h"
 #include "songs/play/revive_offer.h"
+#include "songs/play/sprite_use.h"
 
 namespace lf::songs {
 
@@ -21,10 +23,6 @@ constexpr double kSlideSeconds = 0.5, kCloseSeconds = 0.25;
 constexpr double kOfferBelow = 75;
 constexpr double kButtonsFromCentre = -5;
 constexpr double kPictureAbove = 110;  // the broken heart sits on the panel's top edge
-
-bool online(Game& game) {
-    return game.has_platform() && game.platform().device().network();
-}
 
 bool video_ready(Game& game) {
     auto manager = game.world().first<core::obj_ads_manager>();
@@ -41,8 +39,7 @@ void obj_gameover::on_create() {
             destroy();
             return;
         }
-    sprite_index = g.sprites().find("spr_gameover_panel").value_or(sprite_index);
-    image_speed = 0;
+    use_sprite(*this, "spr_gameover_panel");
     // Straight to the pause: toggling could resume a song that was already paused.
     scr_pausar(g);
     sendLevelEvent(g, "pierde");
@@ -50,12 +47,13 @@ void obj_gameover::on_create() {
     image_yscale = 0;
     core::create_animation(*this, kSlideSeconds,
                            {"x", core::undefined, kCanvasWidth / 2, "image_yscale", 0, 1});
-    if (online(g) && video_ready(g)) {
+    if (core::scr_os_is_network_connected(g) && video_ready(g)) {
         visible = false;
         world().create<obj_video_continue>(kCanvasWidth / 2, kCanvasHeight / 2 + kOfferBelow,
                                            depth - 1);
     } else {
-        alarm[kPanelButtonsAlarm] = online(g) ? kNoVideoButtonsFrames : kOfflineButtonsFrames;
+        alarm[kPanelButtonsAlarm] =
+            core::scr_os_is_network_connected(g) ? kNoVideoButtonsFrames : kOfflineButtonsFrames;
     }
 }
 

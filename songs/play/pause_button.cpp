@@ -4,11 +4,13 @@
 #include "core/translate.h"
 #include "engine/game.h"
 #include "songs/play/end_screen.h"
+#include "songs/play/pause.h"
 #include "songs/play/pause_menu.h"
 #include "songs/play/play_display.h"
 #include "songs/play/play_driver.h"
 #include "songs/play/play_request.h"
 #include "songs/play/revive_offer.h"
+#include "songs/play/sprite_use.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
 
@@ -26,7 +28,7 @@ bool friend_duel(Game& game) {
 }  // namespace
 
 void obj_botonpausa::on_create() {
-    sprite_index = game().sprites().find("spr_botonpausa").value_or(sprite_index);
+    use_sprite(*this, "spr_botonpausa");
     obj_parent_botones::on_create();
     click_gui = 1;
 }
@@ -81,13 +83,15 @@ void obj_botonpausa::request_pause() {
     } else {
         w.create<obj_menu_pausa>(kCanvasWidth / 2, kCanvasHeight * kMenuHeightShare,
                                  kPauseMenuDepth);
-        if (!editing)
-            if (auto driver = w.first<obj_creanotas>()) driver->event_user(0);
+        // Straight to the pause: a toggle could resume a song paused some other way.
+        if (!editing) scr_pausar(game());
     }
 }
 
 // The song plays on behind the question; OK leaves it.
 void obj_botonpausa::offer_leaving() {
+    // Asked again (the app sent to the background) while the question shows: one box is enough.
+    if (world().exists<ui::obj_scr_mensaje>()) return;
     auto box = world().create<ui::obj_scr_mensaje>(0, 0);
     box->txt = core::getTranslate(game(), "cannot_pausar_aleat");
     box->soy_yes = 1;

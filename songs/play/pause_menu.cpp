@@ -8,6 +8,7 @@
 #include "engine/game.h"
 #include "songs/play/countdown.h"
 #include "songs/play/game_over.h"
+#include "songs/play/sprite_use.h"
 
 namespace lf::songs {
 
@@ -20,10 +21,6 @@ constexpr double kButtonGap = 100;
 constexpr int kRestartAlarm = 5;
 
 constexpr double kLabelBelow = 50;
-
-void use_sprite(Instance& button, const char* sprite) {
-    button.sprite_index = button.game().sprites().find(sprite).value_or(button.sprite_index);
-}
 
 void labelled(ui::obj_parent_botones& button, const char* key) {
     button.click_gui = 1;
@@ -49,8 +46,7 @@ void frame_for_panel(Instance& button) {
 }  // namespace
 
 void obj_menu_pausa::on_create() {
-    sprite_index = game().sprites().find("spr_menu_pausa").value_or(sprite_index);
-    image_speed = 0;
+    use_sprite(*this, "spr_menu_pausa");
     image_xscale = image_yscale = 0;
     core::create_animation(*this, kGrowSeconds, {"image_xscale", 0, 1, "image_yscale", 0, 1});
     alarm[kButtonsAlarm] = kGrowFrames;

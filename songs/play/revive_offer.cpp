@@ -11,6 +11,7 @@
 #include "songs/play/game_over.h"
 #include "songs/play/pause_menu.h"
 #include "songs/play/play_display.h"
+#include "songs/play/sprite_use.h"
 
 namespace lf::songs {
 
@@ -35,7 +36,7 @@ void refill_lives(Game& game) {
 }  // namespace
 
 void obj_video_continue::on_create() {
-    sprite_index = game().sprites().find("spr_video_continue").value_or(sprite_index);
+    use_sprite(*this, "spr_video_continue");
     obj_parent_botones::on_create();
     click_gui = 1;
     texto_continue = core::getTranslate(game(), "continuar");

@@ -183,6 +183,9 @@ TEST(Pause, OkOnTheQuickDuelQuestionLeavesTheSong) {
                   rig, [&] { return first<ui::obj_scr_mensaje_ok>(rig).exists(); }, 30),
               0);
     EXPECT_GT(song_time(rig), asked_at);  // the song plays on behind the question
+    songs::scr_pedir_pausa(game);         // e.g. the app sent to the background meanwhile
+    rig.frames(1);
+    EXPECT_EQ(game.world().count<ui::obj_scr_mensaje>(), 1);
     tap(rig, *first<ui::obj_scr_mensaje_ok>(rig));
     rig.frames(2);
     EXPECT_EQ(game.world().room_name(), "room_inicio");
