@@ -1,10 +1,11 @@
 #include "songs/play/end_buttons.h"
 
-#include "core/analytics.h"
 #include "core/audio.h"
 #include "core/translate.h"
 #include "engine/game.h"
 #include "platform/video/colour.h"
+#include "songs/play/pause.h"
+#include "songs/play/pause_menu.h"
 #include "songs/play_settings.h"
 
 namespace lf::songs {
@@ -12,7 +13,6 @@ namespace lf::songs {
 namespace {
 
 constexpr int kRestartAlarm = 5;
-constexpr int kRestartDelay = 72;  // 1.2 s
 
 void titled(ui::obj_parent_botones& button, const char* sprite, const char* key, double below,
             int colour) {
@@ -51,17 +51,13 @@ void obj_boton_restart_fin::on_create() {
 void obj_boton_restart_fin::on_click() {
     if (clicked) return;
     clicked = true;
-    alarm[kRestartAlarm] = kRestartDelay;
+    alarm[kRestartAlarm] = kRestartDelayFrames;
 }
 
 void obj_boton_restart_fin::on_alarm(int index) {
     obj_parent_botones::on_alarm(index);
     if (index != kRestartAlarm) return;
-    const bool after_game_over = world().first_named("obj_gameover").exists();
-    core::scr_analytics_event(
-        game(), after_game_over ? "reiniciar_partida_post_game_over" : "reiniciar_partida_normal");
-    core::detenerMusicaGameplay(game());
-    world().room_restart();
+    restart_song(game());
 }
 
 void obj_continuar::on_create() {

@@ -1,8 +1,10 @@
 #include "songs/play/pause.h"
 
+#include "core/analytics.h"
 #include "core/audio.h"
 #include "engine/game.h"
 #include "engine/platform.h"
+#include "songs/play/game_over.h"
 #include "songs/play/lane_button.h"
 #include "songs/play/long_note.h"
 #include "songs/play/note.h"
@@ -91,6 +93,14 @@ void scr_reanudar(Game& game, bool overlay) {
     auto& held = game.state<PauseOverlay>().oscuro;
     if (auto* oscuro = held.get()) oscuro->event_user(0);
     held = {};
+}
+
+void restart_song(Game& game) {
+    const bool after_game_over = game.world().exists<obj_gameover>();
+    core::scr_analytics_event(
+        game, after_game_over ? "reiniciar_partida_post_game_over" : "reiniciar_partida_normal");
+    core::detenerMusicaGameplay(game);
+    game.world().room_restart();
 }
 
 }  // namespace lf::songs

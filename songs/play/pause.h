@@ -11,5 +11,7 @@ inline constexpr double kPauseOverlayDepth = 50;
 void scr_pausar(Game& game, bool overlay = true);
 void scr_reanudar(Game& game, bool overlay = true);
 bool play_paused(Game& game);
+// A new play of the same song, counted as after a game over or an ordinary one.
+void restart_song(Game& game);
 
 }  // namespace lf::songs

@@ -1,6 +1,5 @@
 #include "songs/play/pause_menu.h"
 
-#include "core/analytics.h"
 #include "core/audio.h"
 #include "core/draw_text.h"
 #include "core/translate.h"
@@ -8,6 +7,7 @@
 #include "engine/game.h"
 #include "songs/play/countdown.h"
 #include "songs/play/game_over.h"
+#include "songs/play/pause.h"
 #include "songs/play/sprite_use.h"
 
 namespace lf::songs {
@@ -125,11 +125,7 @@ void obj_boton_restart_pausa::on_click() {
 void obj_boton_restart_pausa::on_alarm(int index) {
     obj_parent_botones::on_alarm(index);
     if (index != kRestartAlarm) return;
-    const bool after_game_over = world().exists<obj_gameover>();
-    core::scr_analytics_event(
-        game(), after_game_over ? "reiniciar_partida_post_game_over" : "reiniciar_partida_normal");
-    core::detenerMusicaGameplay(game());
-    world().room_restart();
+    restart_song(game());
 }
 
 void crear_botones_salida(Game& game, double x, double y, double depth) {
