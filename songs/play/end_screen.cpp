@@ -112,7 +112,7 @@ void obj_fin::on_user_event(int index) {
     if (index == 8) alarm[kLayoutAlarm] = kSecond;
     if (index != 10) return;
     if (!core::scr_os_is_network_connected(game())) {
-        // Asked for as a box, which the play rooms never show: the log still tells.
+        // Play rooms drop message boxes; the request still reaches the log.
         ui::scr_mensaje(game(), core::getTranslate(game(), "err_cannot_envi_punt"), ui::kShowBox);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The player's leaderboard position after a song, on the end screen: "..." until the score
-// post is answered, then "POS #" and the position the server gave. It takes no taps yet: the
-// leaderboard it would open is not part of the game so far.
+// post is answered, then "POS #" and the position the server gave. A label only: it takes no
+// taps.
 #include <optional>
 #include <string>
 
