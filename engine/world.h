@@ -217,4 +217,17 @@ PlacedInstance place(double x, double y, std::string layer = {}) {
     return p;
 }
 
+// The same, with `setup` run on the instance once its create event is over.
+template <class T, class Setup>
+PlacedInstance place(double x, double y, std::string layer, Setup setup) {
+    PlacedInstance p = place<T>(x, y, std::move(layer));
+    p.create = [setup](World& world, double px, double py, double depth,
+                       int layer_index) -> Ref<Instance> {
+        auto inst = world.create<T>(px, py, depth, [layer_index](T& i) { i.layer = layer_index; });
+        if (T* made = inst.get()) setup(*made);
+        return inst;
+    };
+    return p;
+}
+
 }  // namespace lf

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/draw_text.h"
 #include "core/translate.h"
 #include "engine/game.h"
 #include "songs/play/end_rows.h"
 #include "songs/play/end_screen.h"
+#include "songs/play/sprite_use.h"
 
 namespace lf::songs {
 
@@ -35,13 +35,7 @@ std::string obj_porcentaje::text() {
 }
 
 void obj_porcentaje::on_draw_gui() {
-    core::scr_draw_text(*this, text(),
-                        {.colour = kWhite,
-                         .font = 0,
-                         .halign = 1,
-                         .valign = 1,
-                         .xscale = kTextScale,
-                         .yscale = kTextScale});
+    draw_centred_label(*this, text(), kTextScale);
 }
 
 }  // namespace lf::songs

@@ -4,6 +4,7 @@
 #include "core/translate.h"
 #include "core/tween.h"
 #include "engine/game.h"
+#include "platform/canvas.h"
 #include "songs/play/bonus_mode.h"
 #include "songs/play/diamond.h"
 #include "songs/play/lane_effects.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr int kCloseAlarm = 0, kArmAlarm = 1, kUnfoldAlarm = 2, kGoneAlarm = 3;
 constexpr int kArmFrames = 120;
 constexpr int kBannerColour = 0x40A0FF;  // #FFA040
-constexpr int kWhite = 0xFFFFFF;
 
 void paint(obj_nota& note, int frame) {
     note.image_index = frame;

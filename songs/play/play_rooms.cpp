@@ -43,19 +43,6 @@ constexpr Layout kTwoPlayers{.name_y = 394,
 constexpr double kScoreP2X = 250, kScoreP2Y = 90;
 constexpr double kProgressX = 34, kNameX = 12;
 
-// A placed instance whose creator sets fields after its create event.
-template <class T, class Setup>
-PlacedInstance place_set(double x, double y, const char* layer, Setup setup) {
-    PlacedInstance p = place<T>(x, y, layer);
-    p.create = [setup](World& world, double px, double py, double depth,
-                       int layer_index) -> Ref<Instance> {
-        auto inst = world.create<T>(px, py, depth, [layer_index](T& i) { i.layer = layer_index; });
-        if (T* made = inst.get()) setup(*made);
-        return inst;
-    };
-    return p;
-}
-
 void upside_down(obj_luz& light) {
     light.image_angle = 180;
 }
@@ -102,10 +89,10 @@ void add_spawn_points(RoomDef& room, double y) {
 // scale turns the bars towards the top.
 void add_lanes(RoomDef& room, double hit_y, double bar_yscale) {
     const auto scaled = [bar_yscale](obj_barraparent& bar) { bar.image_yscale = bar_yscale; };
-    room.instances.push_back(place_set<obj_barraverde>(lane_x(1), hit_y, kLaneLayer, scaled));
-    room.instances.push_back(place_set<obj_barraroja>(lane_x(2), hit_y, kLaneLayer, scaled));
-    room.instances.push_back(place_set<obj_barraazul>(lane_x(3), hit_y, kLaneLayer, scaled));
-    room.instances.push_back(place_set<obj_barraamarilla>(lane_x(4), hit_y, kLaneLayer, scaled));
+    room.instances.push_back(place<obj_barraverde>(lane_x(1), hit_y, kLaneLayer, scaled));
+    room.instances.push_back(place<obj_barraroja>(lane_x(2), hit_y, kLaneLayer, scaled));
+    room.instances.push_back(place<obj_barraazul>(lane_x(3), hit_y, kLaneLayer, scaled));
+    room.instances.push_back(place<obj_barraamarilla>(lane_x(4), hit_y, kLaneLayer, scaled));
     for (int lane = 1; lane <= 4; ++lane)
         room.instances.push_back(place<obj_miss>(lane_x(lane), hit_y));
 }
@@ -137,7 +124,7 @@ void add_player2(RoomDef& room) {
     room.instances.push_back(place<obj_multiplicadorp2>(40, 70));
     room.instances.push_back(place<obj_puntajep2>(kScoreP2X, kScoreP2Y));
     add_lanes(room, kHitLineP2Y, -kDuoBarScale);
-    room.instances.push_back(place_set<obj_luz>(kCanvasWidth / 2, 0, kLaneLayer, upside_down));
+    room.instances.push_back(place<obj_luz>(kCanvasWidth / 2, 0, kLaneLayer, upside_down));
 }
 
 // The song's clock, progress and star, its name and difficulty, and player 1's combo.

@@ -1,6 +1,5 @@
 #include "songs/play/position_label.h"
 
-#include "core/draw_text.h"
 #include "engine/game.h"
 #include "songs/play/end_screen.h"
 #include "songs/play/sprite_use.h"
@@ -31,13 +30,7 @@ void obj_puesto_fin_cancion::show(const std::optional<int>& position) {
 
 void obj_puesto_fin_cancion::on_draw_gui() {
     game().draw_self(*this);
-    core::scr_draw_text(*this, puesto,
-                        {.colour = kWhite,
-                         .font = 0,
-                         .halign = 1,
-                         .valign = 1,
-                         .xscale = kTextScale,
-                         .yscale = kTextScale});
+    draw_centred_label(*this, puesto, kTextScale);
 }
 
 }  // namespace lf::songs

@@ -1,6 +1,8 @@
 #include "songs/play/sprite_use.h"
 
+#include "core/draw_text.h"
 #include "engine/game.h"
+#include "platform/canvas.h"
 
 namespace lf::songs {
 
@@ -19,6 +21,12 @@ void draw_sprite_as(Instance& inst, const char* sprite, double frame, double xsc
     inst.sprite_index = own;
     inst.image_index = own_frame;
     inst.image_xscale = own_scale;
+}
+
+void draw_centred_label(Instance& inst, const std::string& text, double scale) {
+    core::scr_draw_text(
+        inst, text,
+        {.colour = kWhite, .font = 0, .halign = 1, .valign = 1, .xscale = scale, .yscale = scale});
 }
 
 }  // namespace lf::songs
