@@ -1,7 +1,7 @@
 #pragma once
 // Puts the game itself into a Game: every subsystem registers its rooms and hooks, then the
 // first room opens.
-#include "app/scenario/script.h"
+#include "engine/scenario/script.h"
 
 namespace lf {
 

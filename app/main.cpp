@@ -7,12 +7,12 @@
 
 #include "app/game_setup.h"
 #include "app/options.h"
-#include "app/scenario/input_commands.h"
-#include "app/scenario/platform_commands.h"
-#include "app/scenario/script.h"
 #include "core/print.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "engine/scenario/input_commands.h"
+#include "engine/scenario/platform_commands.h"
+#include "engine/scenario/script.h"
+#include "platform/root/platform.h"
 
 namespace {
 
@@ -85,19 +85,20 @@ int run(const AppOptions& o, const char* argv0) {
         setup.overrides.push_back(k + "=" + v);
     if (const char* lang = std::getenv("LANG")) setup.lang_env = lang;
     std::string error;
-    auto platform = Platform::open(game, setup, error);
+    auto platform = Platform::open(game.platform_host(), setup, error);
     if (!platform) {
         std::cerr << "lanefall: " << error << "\n";
         return 1;
     }
     Platform& p = *platform;
     game.attach_platform(std::move(platform));
-    setup_game(game);
-    // From here the game's own print formats the lines; they still go to stderr and the file.
+    // Once the game is set up its own print formats the lines; they still go to stderr and the
+    // file, from the very first one.
     core::set_debug_output(game, [&log_file](const std::string& line) {
         std::cerr << line << '\n';
         if (log_file) log_file << line << std::endl;
     });
+    setup_game(game);
 
     int code = 0;
     if (script) {

@@ -8,12 +8,12 @@
 #include <filesystem>
 
 #include "app/game_setup.h"
-#include "app/scenario/input_commands.h"
-#include "app/scenario/script.h"
 #include "core/print.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "engine/scenario/input_commands.h"
+#include "engine/scenario/script.h"
 #include "platform/files/ini_file.h"
+#include "platform/root/platform.h"
 #include "songs/chart_loader.h"
 #include "songs/play_settings.h"
 #include "songs/script_commands.h"
@@ -60,7 +60,7 @@ std::string start(Game& game, ScriptRunner& runner, const std::filesystem::path&
     setup.save_dir = save;
     setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
     std::string error;
-    auto platform = Platform::open(game, setup, error);
+    auto platform = Platform::open(game.platform_host(), setup, error);
     if (!platform) return error;
     game.attach_platform(std::move(platform));
     bool loaded = false;

@@ -12,7 +12,7 @@
 #include "core/rewarded_video.h"
 #include "core/user_data.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "platform/services/reply_types.h"
 
 namespace lf::core {
@@ -41,7 +41,7 @@ std::vector<std::string> waterfall(Game& game, const std::string& type) {
 }
 
 bool network_up(Game& game) {
-    return game.has_platform() && game.platform().device().network();
+    return game.platform().device().network();
 }
 
 RewardedAds& ads_of(Game& game) {
@@ -96,7 +96,7 @@ void obj_ads_manager::on_alarm(int index) {
 }
 
 void obj_ads_manager::on_user_event(int index) {
-    if (index != 0 || !game().has_platform()) return;
+    if (index != 0) return;
     if (globals(game()).testing) ads_of(game()).set_test_device(true);
     if (ads_inited || starting) return;
     starting = true;
@@ -130,7 +130,7 @@ void obj_ads_manager::on_loaded() {
 
 void obj_ads_manager::on_load_failed() {
     if (mostrar_video_post_carga) end_video_wait();
-    if (!game().has_platform() || !ads_of(game()).is_loaded()) {
+    if (!ads_of(game()).is_loaded()) {
         clear_rewarded_marks(game());
         hay_video = false;
     }
@@ -145,7 +145,6 @@ void obj_ads_manager::on_show_failed() {
 }
 
 void obj_ads_manager::on_revenue(const Value& data) {
-    if (!game().has_platform()) return;
     const std::string format = data.value("ad_format", "");
     game().platform().services().analytics().log_event("ad_impression_" + format, data.dump());
 }
@@ -208,7 +207,7 @@ bool sumarIdActualCascada(Game& game, const std::string& type) {
 }
 
 void scr_admob_load_ad(Game& game, const std::string& type) {
-    if (type != "reward" || !game.has_platform()) return;
+    if (type != "reward") return;
     ads_of(game).set_ad_unit(getIdConCascada(game, "reward"));
     ads_of(game).load();
 }

@@ -2,12 +2,12 @@
 
 #include "core/core_globals.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
 void scr_analytics_event(Game& game, const std::string& name, const Value& params) {
-    if (!game.has_platform() || globals(game).testing) return;
+    if (globals(game).testing) return;
     Platform& p = game.platform();
     if (!p.device().network()) return;
     p.services().analytics().log_event(name, params.is_object() ? params.dump() : "");

@@ -6,7 +6,7 @@
 
 #include "core/print.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
@@ -203,11 +203,6 @@ Ref<obj_anim_controller> create_anim_controller(Game& game, const EaseCurves& cu
 }
 
 Ref<obj_anim_controller> create_anim_controller(Game& game) {
-    if (!game.has_platform()) {
-        EaseCurves straight;
-        straight.fill(linear_channel());
-        return create_anim_controller(game, straight);
-    }
     EaseCurveLoad load = load_ease_curves(game.platform().files().data_root());
     for (const std::string& problem : load.problems)
         print(game, 3, problem + "; it eases in a straight line");

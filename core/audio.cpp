@@ -6,7 +6,7 @@
 #include "core/playerprefs.h"
 #include "core/print.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
@@ -16,7 +16,7 @@ constexpr const char* kFixtureSounds[] = {"musica_fixture", "sound_intro4",
                                           "musica_break_fixture_1", "musica_break_fixture_2"};
 
 Audio* audio_of(Game& game) {
-    return game.has_platform() ? &game.platform().audio() : nullptr;
+    return &game.platform().audio();
 }
 
 bool menu_music_playing(Game& game) {

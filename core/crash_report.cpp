@@ -6,7 +6,7 @@
 #include "core/error_report.h"
 #include "core/print.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
@@ -42,19 +42,16 @@ Value crash_record(Game& game, const UnhandledError& error) {
 void write_crash(Game& game, const UnhandledError& error) {
     const std::string json =
         crash_record(game, error).dump(-1, ' ', false, Value::error_handler_t::replace);
-    if (game.has_platform()) {
-        Platform& p = game.platform();
-        if (!p.files().write_text(kCrashFile, crash_text(game, error)))
-            scr_show_debug_message(game, "The crash file could not be written");
-        p.services().crash_reports().record_crash(json);
-    }
+    Platform& p = game.platform();
+    if (!p.files().write_text(kCrashFile, crash_text(game, error)))
+        scr_show_debug_message(game, "The crash file could not be written");
+    p.services().crash_reports().record_crash(json);
     scr_show_debug_message(game, json);
 }
 
 void scr_handle_errors(Game& game) {
     if (globals(game).testing) return;
     game.set_error_handler([&game](const UnhandledError& error) { write_crash(game, error); });
-    if (!game.has_platform()) return;
     CrashReports& reports = game.platform().services().crash_reports();
     if (reports.did_previous_run_crash()) reports.send_unsent_reports();
 }
@@ -70,7 +67,7 @@ std::string crash_report_text(const std::string& file_text) {
 }
 
 void report_crash_file(Game& game) {
-    if (!game.has_platform() || !game.platform().device().network()) return;
+    if (!game.platform().device().network()) return;
     const auto text = game.platform().files().read_text(kCrashFile);
     if (!text) return;
     const auto id = scr_slack_notification(game, crash_report_text(*text), kErrorChannel);

@@ -9,8 +9,8 @@
 #include "core/request_encoding.h"
 #include "core/user_data.h"
 #include "engine/game.h"
-#include "engine/platform.h"
 #include "platform/http/url_check.h"
+#include "platform/root/platform.h"
 #include "platform/services/reply_types.h"
 
 namespace lf::core {
@@ -43,7 +43,6 @@ void obj_czoapi::on_create() {
     api.isProduction = true;
     actualIdDownloading = Value();
     sistemaIniciadoCorrectamente = 0;
-    if (!g.has_platform()) return;  // a bare game has no network to talk to
     PushService& push = g.platform().services().push();
     print(g, 0, push.auto_init() ? "Push: auto init ya activo" : "Push: activando auto init");
     if (!push.auto_init()) push.set_auto_init(true);
@@ -72,7 +71,7 @@ void obj_czoapi::on_alarm(int index) {
 
 void obj_czoapi::poll_push_token() {
     Game& g = game();
-    if (!g.has_platform() || !is_empty_text(member_of(globals(g).userData, "_gcm_token"))) return;
+    if (!is_empty_text(member_of(globals(g).userData, "_gcm_token"))) return;
     print(g, 0, "Consultando token");
     if (scr_os_is_network_connected(g)) g.platform().services().push().request_token();
     alarm[0] = kTokenPollFrames;
@@ -84,7 +83,7 @@ void obj_czoapi::on_step() {
 
 void obj_czoapi::developer_keys() {
     Game& g = game();
-    if (!g.has_platform() || !g.platform().device().hardware_keyboard_attached()) return;
+    if (!g.platform().device().hardware_keyboard_attached()) return;
     CzoapiGlobals& api = czoapi_globals(g);
     if (g.input().key_pressed(key::of_char('w'))) {
         api.fallarTodasRequest = !api.fallarTodasRequest;

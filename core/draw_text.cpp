@@ -3,7 +3,7 @@
 #include "core/core_globals.h"
 #include "engine/game.h"
 #include "engine/instance.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
@@ -11,7 +11,7 @@ namespace {
 
 Renderer* renderer_of(Instance& self) {
     Game& g = self.game();
-    return g.has_platform() ? &g.platform().video() : nullptr;
+    return &g.platform().video();
 }
 
 struct ScaledText {

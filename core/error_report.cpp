@@ -6,7 +6,7 @@
 #include "core/print.h"
 #include "core/user_data.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
@@ -68,7 +68,6 @@ std::string reducir_mensaje(const std::string& text) {
 }
 
 std::string webhook_url(Game& game, int channel) {
-    if (!game.has_platform()) return "";
     const Settings& s = game.platform().settings();
     if (channel == kErrorChannel) return s.get_text("error_webhook_url", "");
     if (channel == kSupportChannel) return s.get_text("support_webhook_url", "");
@@ -92,7 +91,7 @@ std::string slack_body(const std::string& message) {
 }
 
 std::optional<int64_t> scr_slack_notification(Game& game, const std::string& text, int channel) {
-    if (!game.has_platform() || !game.platform().device().network()) return std::nullopt;
+    if (!game.platform().device().network()) return std::nullopt;
     const std::string url = webhook_url(game, channel);
     if (url.empty()) return std::nullopt;
     PostingScope scope(game.state<ReportState>());

@@ -2,7 +2,7 @@
 
 #include "core/core_globals.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
@@ -21,7 +21,7 @@ void obj_gameController::on_create() {
 
 void obj_gameController::on_room_end() {
     if (stream != 1 || !stream_id) return;
-    if (game().has_platform()) game().platform().audio().destroy_stream(*stream_id);
+    game().platform().audio().destroy_stream(*stream_id);
     stream = 0;
     stream_id.reset();
 }

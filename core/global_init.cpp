@@ -10,7 +10,7 @@
 #include "core/print.h"
 #include "core/user_data.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
@@ -36,7 +36,7 @@ void init_vars(Game& game) {
     print(game, 1, "---------- INIT VARS ----------");
     g.isLogged = false;
     g.escaladoX = g.escaladoY = 1;
-    if (game.has_platform()) game.platform().device().set_power_save(false);
+    game.platform().device().set_power_save(false);
     // Nothing makes the test bot, so testing stays off in an ordinary run.
     g.bot_testeo = game.world().first_named("obj_bot_testeo").exists();
     g.testing = g.bot_testeo;
@@ -59,16 +59,14 @@ void initGlobalVars(Game& game) {
     g.actual_room = "";
     g.mousey = "";
     g.editando = false;
-    if (game.has_platform()) {
-        Platform& p = game.platform();
-        g._os_version = p.device().os_version();
-        p.services().crash_reports().set_key("android_version", g._os_version);
-    }
+    Platform& p = game.platform();
+    g._os_version = p.device().os_version();
+    p.services().crash_reports().set_key("android_version", g._os_version);
     g.user_id_request_actual = 0;
     g.volumen = 1;
     initGlobalVarsDuels(game);
     print(game, 1, "Version:", kGameVersion);
-    if (game.has_platform()) print(game, 1, "Idioma:", game.platform().device().language());
+    print(game, 1, "Idioma:", game.platform().device().language());
     g.tipo_debug = 2;
     g.musicafondo = "background_music";
     scr_analytics_event(game, "screen_view", Value{{"screen_name", "room_intro"}});

@@ -4,7 +4,7 @@
 
 #include "core/print.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "platform/video/particle_design.h"
 
 namespace lf::core {
@@ -20,7 +20,7 @@ void particle_system_host::on_step() {
 
 void particle_system_host::on_draw() {
     Game& g = game();
-    if (g.has_platform()) system.draw(g.platform().video());
+    system.draw(g.platform().video());
 }
 
 std::optional<ParticleRecord> createParticle(Instance& self, const std::string& asset) {
@@ -28,7 +28,6 @@ std::optional<ParticleRecord> createParticle(Instance& self, const std::string& 
 }
 
 std::optional<ParticleRecord> createParticle(Game& game, const std::string& asset, double depth) {
-    if (!game.has_platform()) return std::nullopt;
     const auto file = game.platform().files().find_for_read(kParticleFolder + asset + ".json");
     ParticleDesign design;
     if (file) design = load_particle_design(file->string(), game.sprites(), int(depth));

@@ -5,8 +5,8 @@
 
 #include "core/print.h"
 #include "engine/game.h"
-#include "engine/platform.h"
 #include "platform/files/secured_map.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
@@ -23,7 +23,6 @@ std::string store_key(Game& game) {
 }
 
 std::optional<fs::path> store_path(Game& game) {
-    if (!game.has_platform()) return std::nullopt;  // a store in memory only
     return game.platform().files().path_for_write(state(game)._playerprefs_filename);
 }
 

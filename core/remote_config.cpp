@@ -13,7 +13,7 @@
 #include "core/user_controller.h"
 #include "core/user_data.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "platform/services/reply_types.h"
 
 namespace lf::core {
@@ -28,7 +28,7 @@ Value stored_or(Game& game, const char* key, const Value& fallback) {
 }
 
 std::string setting(Game& game, const char* key) {
-    return game.has_platform() ? game.platform().settings().get_text(key, "") : "";
+    return game.platform().settings().get_text(key, "");
 }
 
 Ref<obj_firebase_remote_config> controller(Game& game) {
@@ -62,7 +62,6 @@ Value config_defaults(Game& game) {
 void obj_firebase_remote_config::on_create() {
     if (singleton()) return;
     Game& g = game();
-    if (!g.has_platform()) return;
     RemoteConfig& service = g.platform().services().remote_config();
     if (globals(g).testing) {
         service.reset();
@@ -218,7 +217,7 @@ void saveConfigValue(Game& game, const std::string& key, const Value& value) {
 }
 
 void loadConfigValues(Game& game) {
-    if (game.has_platform()) game.platform().services().remote_config().fetch_and_activate();
+    game.platform().services().remote_config().fetch_and_activate();
 }
 
 void initConfigValues(Game& game) {
@@ -239,7 +238,6 @@ void initConfigValues(Game& game) {
 
 void setLocalPushNotification(Game& game, const std::string& id, double delaySeconds,
                               const std::string& title, const std::string& text) {
-    if (!game.has_platform()) return;
     game.platform().services().notifications().schedule(id, delaySeconds, title, text, id);
 }
 

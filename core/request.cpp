@@ -8,7 +8,7 @@
 #include "core/print.h"
 #include "core/request_encoding.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
@@ -58,7 +58,7 @@ void adjust_reintentos(Game& game, bool success) {
 }
 
 bool is_webhook_reply(Game& game, const std::string& url) {
-    if (!game.has_platform() || url.empty()) return false;
+    if (url.empty()) return false;
     const Settings& s = game.platform().settings();
     for (const char* key : {"error_webhook_url", "support_webhook_url"})
         if (s.get_text(key, "") == url) return true;
@@ -215,7 +215,7 @@ const request_record* request_find(Game& game, int64_t id) {
 }
 
 bool scr_os_is_network_connected(Game& game) {
-    return game.has_platform() && game.platform().device().network();
+    return game.platform().device().network();
 }
 
 }  // namespace lf::core

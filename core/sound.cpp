@@ -2,7 +2,7 @@
 
 #include "core/print.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
@@ -28,7 +28,6 @@ std::optional<AssetId> asset_for(Game& game, const std::string& name) {
 
 std::optional<VoiceId> scr_play_sound(Game& game, const std::string& name, bool loop, double gain,
                                       double fade_ms) {
-    if (!game.has_platform()) return std::nullopt;
     auto asset = asset_for(game, name);
     if (!asset) return std::nullopt;
     Audio& audio = game.platform().audio();

@@ -16,7 +16,7 @@
 #include "core/user_controller.h"
 #include "core/user_data.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
@@ -94,7 +94,7 @@ void obj_init_vars::start_menu_music() {
 void obj_init_vars::third_load() {
     Game& g = game();
     print(g, 1, "Tercer carga iniciando");
-    if (g.has_platform()) g.platform().services().crash_reports().set_collection(true);
+    g.platform().services().crash_reports().set_collection(true);
     if (auto& handler = hooks(g).scr_handle_errors) handler(g);
     if (auto logo = g.world().first<obj_seq_intro>()) logo->alarm[1] = kTitleDecisionFrames;
     print(g, 1, "Tercer carga Fin");

@@ -7,7 +7,7 @@
 #include "core/print.h"
 #include "engine/game.h"
 #include "engine/instance.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
@@ -49,7 +49,6 @@ TranslateDisplay& translate_display(Game& game) {
 }
 
 std::string IDIOMA(Game& game) {
-    if (!game.has_platform()) return kEnglish;
     return game.platform().device().language();
 }
 
@@ -60,7 +59,6 @@ std::string translation_language(const std::string& device_language) {
 }
 
 std::optional<std::string> jsonToText(Game& game, const std::string& file) {
-    if (!game.has_platform()) return std::nullopt;
     return game.platform().files().read_text(file);
 }
 

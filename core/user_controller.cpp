@@ -9,7 +9,7 @@
 #include "core/title_screen.h"
 #include "core/user_data.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "platform/services/reply_types.h"
 
 namespace lf::core {
@@ -46,7 +46,7 @@ void obj_userController::start_loading() {
     CoreGlobals& gl = globals(g);
     print(g, 1, "-------USER_LOGIN: ---- Iniciando carga información usuario ---- ");
     logging = false;
-    isAvailable = g.has_platform() && g.platform().services().games().available();
+    isAvailable = g.platform().services().games().available();
     isUserLoggedBefore = truthy(playerprefs_get(g, "is_user_logged_before", false));
     gl.isLogged = isUserLoggedBefore;
     actualizandoData = false;
@@ -61,7 +61,7 @@ void obj_userController::start_loading() {
         return;
     }
     print(g, 1, "Ya me logié antes, reviso si no cambió de cuenta");
-    if (g.has_platform()) g.platform().services().games().is_authenticated();
+    g.platform().services().games().is_authenticated();
 }
 
 void obj_userController::data_loaded() {
@@ -84,7 +84,7 @@ void obj_userController::data_loaded() {
     } else {
         gl.updateServer.crear_user_custom = false;
         print(g, 1, "UserID: ", id);
-        if (g.has_platform()) g.platform().services().crash_reports().set_user_id(text_of(id));
+        g.platform().services().crash_reports().set_user_id(text_of(id));
     }
     // The store counts this session; the record keeps the earlier count for the whole run.
     const double earlier = number_or_zero(member_of(gl.userData, "cantidad_sesiones"));

@@ -7,7 +7,7 @@
 #include "core/record_member.h"
 #include "core/user_controller.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::core {
 
@@ -123,11 +123,9 @@ void saveUserData(Game& game, const Value& data) {
     for (const char* k : {"id_usuario", "username", "api_token", "gameId"})
         g.userData[k] = data.contains(k) ? data[k] : Value();
     g.userData["is_connected"] = true;
-    if (game.has_platform()) {
-        CrashReports& crash = game.platform().services().crash_reports();
-        crash.set_key("username", text_of(member_of(g.userData, "username")));
-        crash.set_user_id(text_of(member_of(g.userData, "id_usuario")));
-    }
+    CrashReports& crash = game.platform().services().crash_reports();
+    crash.set_key("username", text_of(member_of(g.userData, "username")));
+    crash.set_user_id(text_of(member_of(g.userData, "id_usuario")));
     if (!member_of(g.userData, "id_usuario").is_null()) g.updateServer.crear_user_custom = false;
     for (const char* k : {"username", "id_usuario", "api_token", "gameId"})
         setUserValue(game, k, globals(game).userData[k]);
@@ -147,7 +145,7 @@ bool scr_callback_background_create_user(Instance& self, const Value& reply) {
     if (auto& id = hooks(game).api_game_id)
         if (auto gid = id(game)) data["gameId"] = *gid;
     saveUserData(game, data);
-    const std::string lang = game.has_platform() ? game.platform().device().language() : "en";
+    const std::string lang = game.platform().device().language();
     if (auto& locale = hooks(game).set_locale_on_server) locale(game, lang == "es" ? "es" : "en");
     return true;
 }
@@ -175,12 +173,11 @@ void saveDataOnGoogle(Game& game) {
     const std::string text = cloud_save_data(game).dump();
     if (auto controller = game.world().first<obj_userController>())
         controller->actualizandoData = true;
-    if (game.has_platform())
-        game.platform().services().games().saved_game_commit(kCloudSlot, kCloudDescription, text);
+    game.platform().services().games().saved_game_commit(kCloudSlot, kCloudDescription, text);
 }
 
 void loadUserDataInSlot(Game& game) {
-    if (game.has_platform()) game.platform().services().games().saved_games_list(true);
+    game.platform().services().games().saved_games_list(true);
 }
 
 }  // namespace lf::core

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <iostream>
-#include <stdexcept>
 
-#include "engine/platform.h"
+#include "engine/video_bridge.h"
+#include "platform/root/platform.h"
 
 namespace lf {
 
@@ -28,20 +28,29 @@ Game::Game(GameOptions options)
     : clock_(options.virtual_clock ? std::unique_ptr<Clock>(new VirtualClock())
                                    : std::unique_ptr<Clock>(new RealClock())),
       rng_(options.seed),
-      world_(std::make_unique<World>(*this)) {}
+      world_(std::make_unique<World>(*this)) {
+    attach_platform(Platform::open_null(platform_host()));
+}
 
 Game::~Game() {
     world_.reset();  // instances go first: their destructors may still reach the platform
+    bridge_.reset();
     platform_.reset();
 }
 
-Platform& Game::platform() {
-    if (!platform_) throw std::logic_error("this game runs without a platform");
-    return *platform_;
+void Game::attach_platform(std::unique_ptr<Platform> platform) {
+    Platform& p = *platform;
+    bridge_ = std::make_unique<VideoBridge>(p.video(), p.device(), p.services().ads(), *clock_);
+    platform_ = std::move(platform);  // the one it replaces closes after the new bridge is up
 }
 
-void Game::attach_platform(std::unique_ptr<Platform> platform) {
-    platform_ = std::move(platform);
+PlatformHost Game::platform_host() {
+    return PlatformHost{async_, sprites_,
+                        [this](LogLevel level, const std::string& line) { log(level, line); }};
+}
+
+void Game::draw_self(Instance& inst) {
+    bridge_->draw_self(inst);
 }
 
 VirtualClock* Game::virtual_clock() {
@@ -107,9 +116,12 @@ bool Game::phase(const char* event, void (Instance::*handler)()) {
 void Game::step() {
     if (!running_) return;
     clock_->begin_frame();
+    platform_->begin_frame(clock_->now(), clock_->delta());
+    if (platform_->end_requested()) end(0);
     for (auto& hook : frame_hooks_)
         hook();
-    if (input_pump_) input_pump_(input_);
+    platform_->pump_events(input_);
+    if (platform_->end_requested()) end(0);
 
     for (const AsyncEvent& event : async_.take()) {
         world_->deliver_async(event);
@@ -136,7 +148,7 @@ void Game::run_frames(int64_t frames) {
 }
 
 void Game::draw() {
-    if (renderer_) renderer_->begin_frame();
+    bridge_->begin_frame();
     World& w = *world_;
     if (!w.views_enabled) {
         View whole;
@@ -148,18 +160,18 @@ void Game::draw() {
         for (int i = 0; i < kViewCount && running_; ++i)
             if (w.views[i].visible) draw_pass(i, w.views[i]);
     }
-    if (renderer_) renderer_->begin_gui();
+    bridge_->begin_gui();
     for (Instance* inst : w.draw_order()) {
         if (!running_) break;
         if (inst->alive()) w.invoke(*inst, "draw gui", [inst] { inst->on_draw_gui(); });
     }
-    if (renderer_) renderer_->end_frame();
+    bridge_->end_frame();
 }
 
 void Game::draw_pass(int view_index, const View& view) {
     World& w = *world_;
     w.view_current = view_index;
-    if (renderer_) renderer_->begin_view(view_index, view);
+    bridge_->begin_view(view_index, view);
     // Layer backgrounds take their place among the instances by depth, before equal depths.
     std::vector<const Layer*> backgrounds;
     for (const Layer& layer : w.layers())
@@ -168,14 +180,13 @@ void Game::draw_pass(int view_index, const View& view) {
                      [](const Layer* a, const Layer* b) { return a->depth > b->depth; });
     size_t next_bg = 0;
     for (Instance* inst : w.draw_order()) {
-        while (renderer_ && next_bg < backgrounds.size() &&
-               backgrounds[next_bg]->depth >= inst->depth)
-            renderer_->draw_layer(*backgrounds[next_bg++]);
+        while (next_bg < backgrounds.size() && backgrounds[next_bg]->depth >= inst->depth)
+            bridge_->draw_layer(*backgrounds[next_bg++]);
         if (!running_) return;
         if (inst->alive()) w.invoke(*inst, "draw", [inst] { inst->on_draw(); });
     }
-    while (renderer_ && next_bg < backgrounds.size())
-        renderer_->draw_layer(*backgrounds[next_bg++]);
+    while (next_bg < backgrounds.size())
+        bridge_->draw_layer(*backgrounds[next_bg++]);
 }
 
 }  // namespace lf

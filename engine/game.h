@@ -26,23 +26,14 @@ struct UnhandledError {
     InstanceId instance = kNoInstance;
 };
 
-// Draws the passes of a frame; the video layer provides one, headless runs may have none.
-class FrameRenderer {
-  public:
-    virtual ~FrameRenderer() = default;
-    virtual void begin_frame() {}
-    virtual void begin_view(int /*index*/, const View& /*view*/) {}
-    virtual void draw_layer(const Layer& /*layer*/) {}
-    virtual void begin_gui() {}
-    virtual void end_frame() {}
-};
-
 struct GameOptions {
     bool virtual_clock = true;
     uint64_t seed = 0;
 };
 
 class Platform;
+struct PlatformHost;
+class VideoBridge;
 
 class Game {
   public:
@@ -52,10 +43,11 @@ class Game {
     Game& operator=(const Game&) = delete;
 
     World& world() { return *world_; }
-    // What the phone gives this game; set once by attach_platform (tests may run without one).
-    Platform& platform();
-    bool has_platform() const { return platform_ != nullptr; }
+    // What the phone gives this game: a null phone until attach_platform gives the real one.
+    Platform& platform() { return *platform_; }
     void attach_platform(std::unique_ptr<Platform> platform);
+    // What a platform opened for this game needs of it.
+    PlatformHost platform_host();
     RoomRegistry& rooms() { return world_->rooms(); }
     Clock& clock() { return *clock_; }
     // The virtual clock of a headless run, or null on the real clock.
@@ -82,16 +74,11 @@ class Game {
     void set_error_handler(std::function<void(const UnhandledError&)> handler);
     void report_unhandled(const UnhandledError& error);
 
-    void set_renderer(FrameRenderer* renderer) { renderer_ = renderer; }
-    // The default draw event of an instance (its sprite); set by the video layer.
-    void set_draw_self(std::function<void(Instance&)> draw) { draw_self_ = std::move(draw); }
-    void draw_self(Instance& inst) {
-        if (draw_self_) draw_self_(inst);
-    }
-    // Work done at the very start of each frame, before async delivery (polling services).
+    // The default draw event of an instance: its sprite.
+    void draw_self(Instance& inst);
+    // Work done at the very start of each frame, after the platform's polling and before async
+    // delivery.
     void add_frame_hook(std::function<void()> hook) { frame_hooks_.push_back(std::move(hook)); }
-    // Raw input for the coming frame is gathered here (SDL events, scripted presses).
-    void set_input_pump(std::function<void(InputState&)> pump) { input_pump_ = std::move(pump); }
 
     // Opens the first room.
     void start(const std::string& first_room);
@@ -117,13 +104,11 @@ class Game {
     SpriteCatalog sprites_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
     std::unique_ptr<Platform> platform_;
+    std::unique_ptr<VideoBridge> bridge_;  // draws the frame through the platform's video
     std::unique_ptr<World> world_;  // after states_: instances go before the state they use
     std::function<void(LogLevel, const std::string&)> log_sink_;
     std::function<void(const UnhandledError&)> error_handler_;
     std::vector<std::function<void()>> frame_hooks_;
-    std::function<void(InputState&)> input_pump_;
-    FrameRenderer* renderer_ = nullptr;
-    std::function<void(Instance&)> draw_self_;
     bool running_ = true;
     int exit_code_ = 0;
 };

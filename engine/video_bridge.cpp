@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/device/dialog_input.h"
+
 namespace lf {
 
 namespace {
@@ -51,18 +53,6 @@ void VideoBridge::draw_self(const Instance& inst) {
     video_.draw_sprite_ext(d);
 }
 
-VideoBridge::DialogButtons VideoBridge::dialog_buttons(const Dialog& dialog) {
-    DialogButtons b;
-    b.has_no = dialog.kind != DialogKind::Message;
-    if (b.has_no) {
-        b.yes = rect_of(200, 470, 110, 44);
-        b.no = rect_of(50, 470, 110, 44);
-    } else {
-        b.yes = rect_of(125, 470, 110, 44);
-    }
-    return b;
-}
-
 void VideoBridge::panel(const RectF& box, int colour, double alpha) {
     DrawState saved = video_.state();
     video_.state().colour = colour;
@@ -92,8 +82,9 @@ void VideoBridge::draw_dialog(const Dialog& dialog) {
         video_.draw_text_ext(dialog.text + "_", 180, 430, text);
         s.colour = kWhite;
     }
-    DialogButtons b = dialog_buttons(dialog);
-    auto button = [&](const RectF& r, const char* label) {
+    const DialogButtons b = dialog_buttons(dialog);
+    auto button = [&](const DialogBox& box, const char* label) {
+        const RectF r = rect_of(box.x, box.y, box.w, box.h);
         panel(r, kButtonColour, 1);
         video_.draw_text_ext(label, r.x + r.w / 2, r.y + r.h / 2, TextStyle{0.6, 0.6, 0, -1, -1});
     };

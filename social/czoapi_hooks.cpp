@@ -7,7 +7,7 @@
 #include "core/record_member.h"
 #include "core/translate.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "social/account.h"
 #include "social/czoapi_user.h"
 
@@ -22,9 +22,8 @@ void release_hold(Game& game) {
 // The locale's failure only tells the player that something went wrong.
 void locale_failed(Instance& self, int, const std::string&, const std::string&) {
     Game& game = self.game();
-    if (game.has_platform())
-        game.platform().device().toasts().show(
-            core::getTranslate(game, "error_indef", "There was a mistake"));
+    game.platform().device().toasts().show(
+        core::getTranslate(game, "error_indef", "There was a mistake"));
     release_hold(game);
 }
 

@@ -6,7 +6,7 @@
 #include "core/request_encoding.h"
 #include "core/user_data.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "social/czoapi_hash.h"
 
 namespace lf::social {
@@ -78,9 +78,8 @@ void czoapi_user_get_public_data(Instance& self, const Value& id, UserOk ok, Use
     Game& game = self.game();
     const auto user_id = user_id_from(id);
     if (!user_id) {
-        if (game.has_platform())
-            game.platform().device().dialogs().show_message(
-                "este caracter no puede pasarse a numerico");
+        game.platform().device().dialogs().show_message(
+            "este caracter no puede pasarse a numerico");
         return;
     }
     core::globals(game).user_id_request_actual = *user_id;

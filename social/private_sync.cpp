@@ -7,7 +7,7 @@
 #include "core/print.h"
 #include "core/translate.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "social/account.h"
 #include "social/czoapi_user.h"
 
@@ -60,9 +60,7 @@ bool checkGameVersion(Game& game, const Value& engine_version) {
         game, "version_vieja",
         "Do you have an old version of the game, to play online you have to update, do you "
         "want to update now?");
-    if (game.has_platform())
-        sync_state(game).go_to_google_play =
-            game.platform().device().dialogs().ask_question(question);
+    sync_state(game).go_to_google_play = game.platform().device().dialogs().ask_question(question);
     return false;
 }
 

@@ -8,8 +8,8 @@
 #include "core/print.h"
 #include "core/translate.h"
 #include "engine/game.h"
-#include "engine/platform.h"
 #include "platform/files/ini_file.h"
+#include "platform/root/platform.h"
 #include "songs/play_settings.h"
 #include "songs/song_globals.h"
 
@@ -149,7 +149,6 @@ std::string chart_path(Game& game, const Value& song) {
         return "";
     }
     const std::string plain = chart_file_name(*n, difficulty);
-    if (!game.has_platform()) return plain;
     const SaveArea& files = game.platform().files();
     if (auto file = open_chart(files, plain); file && file->has_section("cant")) return plain;
     const auto folder = song_pack_folder(game, *n);
@@ -228,7 +227,7 @@ std::string scr_cargar_archivo(Game& game, const Value& song) {
 
 std::optional<Chart> cargar_cancion_ini(Game& game, const std::string& path) {
     std::optional<IniFile> file;
-    if (game.has_platform() && !path.empty()) file = open_chart(game.platform().files(), path);
+    if (!path.empty()) file = open_chart(game.platform().files(), path);
     if (!file) {
         refuse(game, path, "no such file");
         return std::nullopt;

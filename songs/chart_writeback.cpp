@@ -4,8 +4,8 @@
 
 #include "core/print.h"
 #include "engine/game.h"
-#include "engine/platform.h"
 #include "platform/files/ini_file.h"
+#include "platform/root/platform.h"
 #include "songs/chart.h"
 #include "songs/chart_loader.h"
 #include "songs/play_settings.h"
@@ -16,7 +16,7 @@ namespace {
 
 bool replace_value(Game& game, int lane, bool hold, int index, double value) {
     const std::string& path = play_settings(game).archivo;
-    if (lane < 0 || lane >= kLaneCount || index < 0 || path.empty() || !game.has_platform()) {
+    if (lane < 0 || lane >= kLaneCount || index < 0 || path.empty()) {
         core::print(game, 2, "chart value not written: lane", lane, "index", index, "of", path);
         return false;
     }

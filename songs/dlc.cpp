@@ -3,8 +3,8 @@
 #include "core/hooks.h"
 #include "core/print.h"
 #include "engine/game.h"
-#include "engine/platform.h"
 #include "platform/files/secured_map.h"
+#include "platform/root/platform.h"
 
 namespace lf::songs {
 
@@ -42,10 +42,6 @@ void dlc_system_init(Game& game, const std::string& entry_point) {
     DlcState& s = dlc_state(game);
     s.entry_point = entry_point;
     s._dlc_download_map = Value::object();
-    if (!game.has_platform()) {
-        s._dlc_json = empty_store();
-        return;
-    }
     SaveArea& files = game.platform().files();
     if (!files.folder_exists(kDlcFolder) && !files.create_folder(kDlcFolder))
         core::print(game, 2, "dlc: the packs folder could not be made");

@@ -2,14 +2,14 @@
 
 #include "core/print.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::songs {
 
 std::optional<Value> openJson(Game& game, const std::string& path) {
     core::print(game, 1, "openJson", path);
     std::optional<std::string> text;
-    if (game.has_platform()) text = game.platform().files().read_text(path);
+    text = game.platform().files().read_text(path);
     Value decoded = text ? Value::parse(*text, nullptr, false) : Value(Value::value_t::discarded);
     if (decoded.is_discarded()) {
         core::print(game, 2, "Error al abrir el json " + path);

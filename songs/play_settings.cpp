@@ -2,7 +2,7 @@
 
 #include "core/core_globals.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "songs/song_globals.h"
 
 namespace lf::songs {
@@ -32,7 +32,7 @@ void reset_play_settings_on_home(Game& game) {
 }
 
 SongMusic builtin_song_music(Game& game, int song) {
-    if (song < 0 || song >= kBuiltInSongs || !game.has_platform()) return {};
+    if (song < 0 || song >= kBuiltInSongs) return {};
     const std::string name = "musica" + std::to_string(song);
     if (!game.platform().files().file_exists("music/" + name + ".ogg")) return {};
     return SongMusic::sound(name);

@@ -1,8 +1,8 @@
 #include "songs/script_commands.h"
 
-#include "app/scenario/script.h"
 #include "core/core_globals.h"
 #include "engine/game.h"
+#include "engine/scenario/script.h"
 #include "songs/chart_loader.h"
 #include "songs/dlc.h"
 #include "songs/play_settings.h"

@@ -5,7 +5,7 @@
 #include "core/tween.h"
 #include "core/utils.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::ui {
 
@@ -15,7 +15,7 @@ constexpr int kFoldAlarm = 9;
 constexpr double kPushDown = 0.82;
 
 bool keyboard_tuning(Game& game) {
-    return game.has_platform() && game.platform().device().hardware_keyboard_attached();
+    return game.platform().device().hardware_keyboard_attached();
 }
 
 }  // namespace

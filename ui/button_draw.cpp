@@ -3,7 +3,7 @@
 #include "core/core_globals.h"
 #include "core/draw_text.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "ui/button.h"
 #include "ui/gate.h"
 
@@ -12,7 +12,7 @@ namespace lf::ui {
 namespace {
 
 Renderer* video(Instance& self) {
-    return self.game().has_platform() ? &self.game().platform().video() : nullptr;
+    return &self.game().platform().video();
 }
 
 SpriteDraw sprite_of(const Instance& self, int sprite, double frame, double x, double y) {

@@ -4,7 +4,7 @@
 #include "core/tween.h"
 #include "core/utils.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::ui {
 
@@ -20,7 +20,7 @@ void use_sprite(Instance& self, const char* name) {
 // Text at a fixed scale, whatever the popup's own scale.
 void draw_fixed(Instance& self, const std::string& text, double x, double y, double scale,
                 double wrap) {
-    if (text.empty() || !self.game().has_platform()) return;
+    if (text.empty()) return;
     Renderer& r = self.game().platform().video();
     const DrawState kept = r.state();
     r.state().colour = kWhite;
@@ -124,7 +124,6 @@ void obj_creanubes::close() {
 
 void obj_creanubes::on_draw_gui() {
     Game& g = game();
-    if (!g.has_platform()) return;
     if (auto bg = g.sprites().find("spr_encuesta_background"))
         g.platform().video().draw_sprite_ext({*bg, 0, world().room_width() / 2,
                                               world().room_height() / 2, 1, 1, 0, kWhite,

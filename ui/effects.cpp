@@ -5,7 +5,7 @@
 #include "core/tween.h"
 #include "core/utils.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::ui {
 
@@ -88,7 +88,7 @@ void obj_destello::on_user_event(int index) {
 
 void obj_destello::on_draw_gui() {
     Instance* target = objeto.get();
-    if (!target || !game().has_platform()) return;
+    if (!target) return;
     SpriteDraw mask{target->sprite_index, target->image_index, target->x, target->y};
     SpriteDraw glint{sprite_index, image_index, x,           y,          image_xscale,
                      image_yscale, image_angle, image_blend, image_alpha};
@@ -115,7 +115,7 @@ void obj_flash::on_step() {
 }
 
 void obj_flash::on_draw() {
-    if (!game().has_platform() || sprite_index < 0) return;
+    if (sprite_index < 0) return;
     const View& v = world().views[0];
     const double left = world().views_enabled ? v.camera_x : 0;
     const double top = world().views_enabled ? v.camera_y : 0;

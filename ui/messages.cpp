@@ -3,7 +3,7 @@
 #include "core/core_globals.h"
 #include "core/print.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "ui/message_box.h"
 
 namespace lf::ui {
@@ -21,8 +21,7 @@ Ref<obj_scr_mensaje> scr_mensaje(Game& game, const std::string& text, int kind, 
     if (kind < 0) kind = core::globals(game).tipo_debug;
     core::print(game, 1,
                 "Showing Message with scr_mensaje: " + text + " Type: " + std::to_string(kind));
-    if (kind == kShowNative && game.has_platform())
-        game.platform().device().dialogs().show_message(text);
+    if (kind == kShowNative) game.platform().device().dialogs().show_message(text);
     if (kind == kShowToast) showToast(game, text, long_toast);
     if (kind == kShowBox) return createMessage(game, text, construction);
     return {};
@@ -44,7 +43,6 @@ bool toast_is_long(const std::string& text, bool long_toast) {
 
 void showToast(Game& game, const std::string& text, bool long_toast) {
     core::print(game, 0, "Mostrando Toast: " + text);
-    if (!game.has_platform()) return;
     // The device toast picks its form from the text's length; a long flag on a short text
     // still shows the short form.
     (void)long_toast;

@@ -7,7 +7,7 @@
 #include "core/translate.h"
 #include "core/tween.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::ui {
 

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "app/scenario/script.h"
 #include "engine/game.h"
+#include "engine/scenario/script.h"
 #include "songs/chart.h"
 #include "songs/play/lane_button.h"
 #include "songs/play/long_note.h"

@@ -3,7 +3,7 @@
 
 #include "core/core_globals.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "songs/play/play_display.h"
 #include "songs/play/play_driver.h"
 
@@ -31,7 +31,7 @@ void toggle_glow(Game& game) {
 
 void obj_creanotas::developer_keys() {
     Game& g = game();
-    if (!g.has_platform() || !g.platform().device().hardware_keyboard_attached()) return;
+    if (!g.platform().device().hardware_keyboard_attached()) return;
     const InputState& in = g.input();
     if (in.key_pressed('m')) {
         world().with<obj_tiemporestante>([](obj_tiemporestante& t) { t.fin = true; });

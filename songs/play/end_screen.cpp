@@ -10,7 +10,7 @@
 #include "core/translate.h"
 #include "core/user_data.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "platform/video/colour.h"
 #include "social/czoapi_score.h"
 #include "songs/play/end_badges.h"

@@ -7,7 +7,7 @@
 #include "core/sound.h"
 #include "core/tween.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "songs/play/pause.h"
 #include "songs/play/pause_menu.h"
 #include "songs/play/play_driver.h"

@@ -6,7 +6,7 @@
 #include "core/core_globals.h"
 #include "core/sound.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "songs/play/lane_button.h"
 #include "songs/play/no_miss_round.h"
 #include "songs/play/note.h"
@@ -50,7 +50,7 @@ Ref<obj_multiplicador> badge(Game& game, bool player2) {
 
 void set_music_gain(Game& game, double gain) {
     auto& tema = core::sound_state(game).tema;
-    if (game.has_platform() && tema) game.platform().audio().set_gain(*tema, gain);
+    if (tema) game.platform().audio().set_gain(*tema, gain);
 }
 
 void raise_lives(Game& game, bool player2) {

@@ -8,7 +8,7 @@
 #include "core/core_globals.h"
 #include "core/draw_text.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "platform/video/colour.h"
 #include "songs/play/sprite_use.h"
 #include "songs/song_globals.h"
@@ -47,7 +47,7 @@ core::TextArgs label_args(int colour) {
 std::optional<std::pair<double, double>> after_song_name(Instance& self) {
     auto name = self.world().first<obj_nombrecancion_UIgameplay>();
     Game& game = self.game();
-    if (!name || !game.has_platform()) return std::nullopt;
+    if (!name) return std::nullopt;
     Renderer& r = game.platform().video();
     const int font = r.state().font;
     r.state().font = 0;

@@ -3,7 +3,7 @@
 #include "core/analytics.h"
 #include "core/audio.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "songs/play/game_over.h"
 #include "songs/play/lane_button.h"
 #include "songs/play/long_note.h"
@@ -40,8 +40,7 @@ void stop_music_or_timer(Game& game, obj_creanotas& driver) {
         return;
     }
     auto& tema = core::sound_state(game).tema;
-    if (game.has_platform() && tema && game.platform().audio().is_playing(*tema))
-        game.platform().audio().pause(*tema);
+    if (tema && game.platform().audio().is_playing(*tema)) game.platform().audio().pause(*tema);
 }
 
 void restart_music_or_timer(Game& game, obj_creanotas& driver) {
@@ -51,8 +50,7 @@ void restart_music_or_timer(Game& game, obj_creanotas& driver) {
         return;
     }
     auto& tema = core::sound_state(game).tema;
-    if (game.has_platform() && tema && game.platform().audio().is_paused(*tema))
-        core::resumirSonido(game, *tema);
+    if (tema && game.platform().audio().is_paused(*tema)) core::resumirSonido(game, *tema);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "core/print.h"
 #include "core/sound.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "songs/chart_loader.h"
 #include "songs/play/countdown.h"
 #include "songs/play/long_note.h"
@@ -24,7 +24,7 @@ namespace {
 constexpr double kEndMargin = 0.3;  // seconds of music under which spawning stops
 
 Audio* audio_of(Game& game) {
-    return game.has_platform() ? &game.platform().audio() : nullptr;
+    return &game.platform().audio();
 }
 
 double sprite_height_of(Game& game, const char* name, double fallback) {

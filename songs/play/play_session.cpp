@@ -3,7 +3,7 @@
 #include "core/audio.h"
 #include "core/core_globals.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "songs/play/game_over.h"
 #include "songs/play/play_driver.h"
 #include "songs/play/play_globals.h"
@@ -17,7 +17,7 @@ constexpr double kMenuFadeMs = 1500;
 
 void quiet_menu_music(Game& game) {
     auto& menu = core::globals(game).id_musica_fondo;
-    if (!game.has_platform() || !menu) return;
+    if (!menu) return;
     Audio& audio = game.platform().audio();
     if (audio.is_playing(*menu)) audio.set_gain(*menu, 0, kMenuFadeMs);
 }

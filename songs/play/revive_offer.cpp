@@ -6,7 +6,7 @@
 #include "core/translate.h"
 #include "core/tween.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "songs/play/countdown.h"
 #include "songs/play/game_over.h"
 #include "songs/play/pause_menu.h"
@@ -25,7 +25,7 @@ constexpr double kPanelCloseAfterRevive = 5, kOfferCloseAfterRevive = 6;
 constexpr double kPictureAbove = 110, kNumberRight = 90;
 
 bool video_showing(Game& game) {
-    return game.has_platform() && game.platform().services().ads().video().has_value();
+    return game.platform().services().ads().video().has_value();
 }
 
 void refill_lives(Game& game) {

@@ -2,7 +2,7 @@
 #include "core/audio.h"
 #include "core/playerprefs.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "songs/play/end_screen.h"
 #include "songs/play/lane_button.h"
 #include "songs/play/pause_button.h"
@@ -19,7 +19,7 @@ constexpr double kEndFadeMs = 3000;
 
 void fade_out_music(Game& game) {
     auto& tema = core::sound_state(game).tema;
-    if (!game.has_platform() || !tema) return;
+    if (!tema) return;
     Audio& audio = game.platform().audio();
     if (audio.is_playing(*tema)) audio.set_gain(*tema, 0, kEndFadeMs);
 }

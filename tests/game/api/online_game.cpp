@@ -32,7 +32,7 @@ OnlineGame::OnlineGame(std::string base) : base_(std::move(base)) {
     setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
     setup.overrides = {"server_base=" + base_, std::string("api_password=") + kPassword};
     std::string error;
-    auto p = Platform::open(game_, setup, error);
+    auto p = Platform::open(game_.platform_host(), setup, error);
     if (!p) throw std::runtime_error(error);
     game_.attach_platform(std::move(p));
     core::set_debug_output(game_, [this](const std::string& l) { lines.push_back(l); });

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "tests/support/fake_server/fake_server.h"
 
 namespace lf::test {

@@ -9,7 +9,7 @@
 #include "core/game_controller.h"
 #include "core/playerprefs.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "tests/support/phone/phone.h"
 
 namespace lf::core {

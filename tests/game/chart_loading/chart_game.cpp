@@ -30,7 +30,7 @@ ChartGame::ChartGame(const std::string& name)
     setup.save_dir = dir_;
     setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
     std::string error;
-    auto p = Platform::open(game_, setup, error);
+    auto p = Platform::open(game_.platform_host(), setup, error);
     if (!p) throw std::runtime_error(error);
     game_.attach_platform(std::move(p));
     core::set_debug_output(game_, [this](const std::string& line) { lines.push_back(line); });

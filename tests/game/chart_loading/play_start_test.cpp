@@ -2,9 +2,9 @@
 // entering the home room resets the mode and the difficulty.
 #include <gtest/gtest.h>
 
-#include "app/scenario/script.h"
 #include "chart_game.h"
 #include "core/core_globals.h"
+#include "engine/scenario/script.h"
 #include "songs/play_settings.h"
 #include "songs/script_commands.h"
 #include "songs/song_globals.h"

@@ -10,7 +10,7 @@
 #include "core/error_report.h"
 #include "core/print.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "tests/support/webhook_sink/webhook_sink.h"
 
 namespace lf::test {
@@ -32,7 +32,7 @@ struct Launch {
         setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
         setup.overrides = std::move(overrides);
         std::string error;
-        auto p = Platform::open(game, setup, error);
+        auto p = Platform::open(game.platform_host(), setup, error);
         if (!p) throw std::runtime_error(error);
         game.attach_platform(std::move(p));
         core::set_debug_output(game, [this](const std::string& l) { lines.push_back(l); });

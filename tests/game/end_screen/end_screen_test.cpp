@@ -9,7 +9,7 @@
 #include "core/translate.h"
 #include "core/user_data.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "social/czoapi_hash.h"
 #include "songs/play/end_badges.h"
 #include "songs/play/end_buttons.h"
@@ -50,7 +50,7 @@ class EndScreen : public ::testing::Test {
         std::filesystem::create_directories(ps.save_dir);
         ps.data_dir = LANEFALL_SOURCE_DATA_DIR;
         std::string error;
-        auto platform = Platform::open(game_, ps, error);
+        auto platform = Platform::open(game_.platform_host(), ps, error);
         ASSERT_TRUE(platform) << error;
         game_.attach_platform(std::move(platform));
         core::set_debug_output(game_, [](const std::string&) {});

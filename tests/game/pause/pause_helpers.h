@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "play_rig.h"
 #include "songs/play/pause_button.h"
 

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "platform/video/offscreen_renderer.h"
 
 namespace lf {
@@ -38,7 +38,7 @@ struct PlatformGame : ::testing::Test {
         setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
         setup.overrides = {"service_reply_seconds=0", "ads_init_seconds=0.5"};
         std::string error;
-        auto p = Platform::open(game, setup, error);
+        auto p = Platform::open(game.platform_host(), setup, error);
         ASSERT_TRUE(p) << error;
         platform = p.get();
         game.attach_platform(std::move(p));

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <map>
 
-#include "engine/platform.h"
 #include "platform/files/ini_file.h"
+#include "platform/root/platform.h"
 #include "play_rig.h"
 #include "songs/chart_loader.h"
 #include "songs/play/autoplay.h"

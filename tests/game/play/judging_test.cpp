@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/audio.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "play_rig.h"
 #include "songs/play/autoplay.h"
 #include "songs/play/game_over.h"

@@ -11,7 +11,7 @@
 #include "core/core_globals.h"
 #include "core/playerprefs.h"
 #include "core/print.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "songs/chart.h"
 #include "songs/play/end_screen.h"
 #include "songs/play/play_rooms.h"
@@ -93,7 +93,7 @@ PlayRig::PlayRig(const std::string& name, const PlaySetup& setup,
     ps.overrides = setup.overrides;
     if (!notes.empty()) std::ofstream(ps.save_dir / setup.chart) << chart_text(notes);
     std::string error;
-    auto platform = Platform::open(game_, ps, error);
+    auto platform = Platform::open(game_.platform_host(), ps, error);
     if (!platform) throw std::runtime_error(error);
     game_.attach_platform(std::move(platform));
     core::set_debug_output(game_, [](const std::string&) {});

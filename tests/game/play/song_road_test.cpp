@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/game_setup.h"
-#include "app/scenario/script.h"
 #include "core/print.h"
-#include "engine/platform.h"
+#include "engine/scenario/script.h"
+#include "platform/root/platform.h"
 #include "play_rig.h"
 #include "songs/play/autoplay.h"
 #include "songs/play/play_rooms.h"
@@ -31,7 +31,7 @@ void open_game(Game& game, const std::string& name) {
     ps.save_dir = play_dir(name);
     ps.data_dir = LANEFALL_SOURCE_DATA_DIR;
     std::string error;
-    auto platform = Platform::open(game, ps, error);
+    auto platform = Platform::open(game.platform_host(), ps, error);
     if (!platform) throw std::runtime_error(error);
     game.attach_platform(std::move(platform));
     core::set_debug_output(game, [](const std::string&) {});

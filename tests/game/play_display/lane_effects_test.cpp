@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "platform/video/colour.h"
 #include "songs/play/lane_effects.h"
 #include "songs/play/lane_fire.h"
@@ -36,7 +36,7 @@ class LaneEffects : public ::testing::Test {
         std::filesystem::create_directories(ps.save_dir);
         ps.data_dir = LANEFALL_SOURCE_DATA_DIR;
         std::string error;
-        auto platform = Platform::open(game_, ps, error);
+        auto platform = Platform::open(game_.platform_host(), ps, error);
         ASSERT_TRUE(platform) << error;
         game_.attach_platform(std::move(platform));
         RoomDef room;

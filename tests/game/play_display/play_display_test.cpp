@@ -8,7 +8,7 @@
 #include "core/print.h"
 #include "core/user_data.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "songs/play/play_display.h"
 #include "songs/play/play_globals.h"
 
@@ -31,7 +31,7 @@ class PlayDisplay : public ::testing::Test {
         std::filesystem::create_directories(ps.save_dir);
         ps.data_dir = LANEFALL_SOURCE_DATA_DIR;
         std::string error;
-        auto platform = Platform::open(game_, ps, error);
+        auto platform = Platform::open(game_.platform_host(), ps, error);
         ASSERT_TRUE(platform) << error;
         game_.attach_platform(std::move(platform));
         core::set_debug_output(game_, [](const std::string&) {});

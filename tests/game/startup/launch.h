@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::test {
 

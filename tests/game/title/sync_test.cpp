@@ -8,7 +8,7 @@
 #include "app/game_setup.h"
 #include "core/playerprefs.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "social/private_sync.h"
 #include "tests/support/fake_server/fake_server.h"
 #include "ui/loading.h"
@@ -47,7 +47,7 @@ struct TitleSync : ::testing::Test {
         setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
         setup.overrides = std::move(overrides);
         std::string error;
-        auto p = Platform::open(*game, setup, error);
+        auto p = Platform::open(game->platform_host(), setup, error);
         ASSERT_TRUE(p) << error;
         game->attach_platform(std::move(p));
         setup_game(*game);

@@ -14,7 +14,7 @@
 #include "core/title_screen.h"
 #include "core/translate.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "ui/effects.h"
 #include "ui/loading.h"
 #include "ui/start_button.h"
@@ -32,7 +32,7 @@ class TitleLaunch {
         setup.offscreen = offscreen;
         setup.overrides = {"network=false"};
         std::string error;
-        auto p = Platform::open(game, setup, error);
+        auto p = Platform::open(game.platform_host(), setup, error);
         if (!p) throw std::runtime_error(error);
         game.attach_platform(std::move(p));
         ui::register_ui(game);

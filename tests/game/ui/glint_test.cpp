@@ -7,7 +7,7 @@
 #include "core/anim_controller.h"
 #include "core/tween.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "platform/video/offscreen_renderer.h"
 #include "ui/effects.h"
 #include "ui/ui_setup.h"
@@ -34,7 +34,7 @@ TEST(Glint, ShowsOnlyWhereTheTargetIsOpaque) {
     setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
     setup.offscreen = true;
     std::string error;
-    auto p = Platform::open(game, setup, error);
+    auto p = Platform::open(game.platform_host(), setup, error);
     ASSERT_TRUE(p) << error;
     game.attach_platform(std::move(p));
     auto* canvas = dynamic_cast<OffscreenRenderer*>(&game.platform().video());

@@ -11,7 +11,7 @@
 #include "core/game_controller.h"
 #include "core/playerprefs.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "tests/support/phone/phone.h"
 #include "ui/music_controls.h"
 #include "ui/ui_setup.h"

@@ -10,7 +10,7 @@
 #include "core/print.h"
 #include "core/remote_config.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "ui/button.h"
 #include "ui/loading.h"
 #include "ui/message_box.h"
@@ -33,7 +33,7 @@ struct RewardedVideo : ::testing::Test {
         setup.save_dir = save;
         setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
         std::string error;
-        auto p = Platform::open(game, setup, error);
+        auto p = Platform::open(game.platform_host(), setup, error);
         if (!p) throw std::runtime_error(error);
         game.attach_platform(std::move(p));
         RoomDef room;

@@ -20,7 +20,7 @@ Phone::Phone(const std::string& name, PhoneOptions options) : save_(fresh_save_d
     setup.offscreen = options.offscreen;
     setup.overrides = std::move(options.overrides);
     std::string error;
-    auto p = Platform::open(*game_, setup, error);
+    auto p = Platform::open(game_->platform_host(), setup, error);
     if (!p) throw std::runtime_error("cannot open the platform: " + error);
     game_->attach_platform(std::move(p));
     for (const std::string& room : options.rooms) {

@@ -13,7 +13,7 @@ Phone::Phone(const std::filesystem::path& save_dir) {
     setup.save_dir = save_dir;
     setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
     std::string error;
-    auto p = Platform::open(game_, setup, error);
+    auto p = Platform::open(game_.platform_host(), setup, error);
     if (!p) throw std::runtime_error(error);
     game_.attach_platform(std::move(p));
     core::set_debug_output(game_, [this](const std::string& l) { lines.push_back(l); });

@@ -8,7 +8,7 @@
 #include "core/core_globals.h"
 #include "core/draw_text.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "platform/video/colour.h"
 #include "platform/video/offscreen_renderer.h"
 
@@ -40,7 +40,7 @@ struct DrawText : ::testing::Test {
             std::filesystem::temp_directory_path() / ("lf-drawing-" + std::to_string(::getpid()));
         setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
         std::string error;
-        auto p = Platform::open(game, setup, error);
+        auto p = Platform::open(game.platform_host(), setup, error);
         ASSERT_TRUE(p) << error;
         game.attach_platform(std::move(p));
         canvas = dynamic_cast<OffscreenRenderer*>(&game.platform().video());

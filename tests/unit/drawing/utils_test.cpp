@@ -10,7 +10,7 @@
 #include "core/print.h"
 #include "core/utils.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::test {
 namespace {
@@ -120,7 +120,7 @@ struct Particles : ::testing::Test {
             std::filesystem::temp_directory_path() / ("lf-particles-" + std::to_string(::getpid()));
         setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
         std::string error;
-        auto p = Platform::open(game, setup, error);
+        auto p = Platform::open(game.platform_host(), setup, error);
         ASSERT_TRUE(p) << error;
         game.attach_platform(std::move(p));
         core::set_debug_output(game, [this](const std::string& l) { lines.push_back(l); });

@@ -16,7 +16,7 @@ ReportPhone::ReportPhone(const std::filesystem::path& save_dir, std::vector<std:
     setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
     setup.overrides = std::move(overrides);
     std::string error;
-    auto p = Platform::open(game_, setup, error);
+    auto p = Platform::open(game_.platform_host(), setup, error);
     if (!p) throw std::runtime_error(error);
     game_.attach_platform(std::move(p));
     core::set_debug_output(game_, [this](const std::string& l) { lines.push_back(l); });

@@ -56,7 +56,7 @@ Rig::Rig(std::vector<std::string> overrides, const Prepare& prepare) : server_(s
     for (auto& o : overrides)
         setup.overrides.push_back(o);
     std::string error;
-    auto p = Platform::open(game_, setup, error);
+    auto p = Platform::open(game_.platform_host(), setup, error);
     if (!p) throw std::runtime_error(error);
     game_.attach_platform(std::move(p));
     core::set_debug_output(game_, [this](const std::string& l) { lines.push_back(l); });

@@ -13,7 +13,7 @@
 #include "core/print.h"
 #include "core/translate.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf::test {
 namespace {
@@ -41,7 +41,7 @@ struct Speaker {
         setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
         setup.overrides = {"language=" + language};
         std::string error;
-        auto p = Platform::open(game, setup, error);
+        auto p = Platform::open(game.platform_host(), setup, error);
         if (!p) throw std::runtime_error(error);
         game.attach_platform(std::move(p));
         core::set_debug_output(game, [this](const std::string& l) { lines.push_back(l); });

@@ -1,6 +1,6 @@
 #pragma once
 // Script commands that act like a player's fingers and keys: tap, hold, key.
-#include "app/scenario/script.h"
+#include "engine/scenario/script.h"
 
 namespace lf {
 

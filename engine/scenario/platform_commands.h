@@ -1,6 +1,6 @@
 #pragma once
 // Script commands that act on the phone itself: network on|off, answer, screenshot.
-#include "app/scenario/script.h"
+#include "engine/scenario/script.h"
 
 namespace lf {
 

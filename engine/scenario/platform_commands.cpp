@@ -1,6 +1,6 @@
-#include "app/scenario/platform_commands.h"
+#include "engine/scenario/platform_commands.h"
 
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 
 namespace lf {
 

@@ -1,4 +1,4 @@
-#include "app/scenario/script.h"
+#include "engine/scenario/script.h"
 
 #include <charconv>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "app/scenario/input_commands.h"
+#include "engine/scenario/input_commands.h"
 
 #include <algorithm>
 #include <cctype>

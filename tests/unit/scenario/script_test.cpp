@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/scenario/input_commands.h"
-#include "app/scenario/script.h"
 #include "engine/game.h"
+#include "engine/scenario/input_commands.h"
+#include "engine/scenario/script.h"
 
 namespace lf {
 namespace {
