@@ -10,6 +10,7 @@
 #include "core/user_data.h"
 #include "engine/game.h"
 #include "platform/http/url_check.h"
+#include "platform/json_text.h"
 #include "platform/root/platform.h"
 #include "platform/services/reply_types.h"
 
@@ -131,7 +132,8 @@ void obj_czoapi::service_reply(const Value& reply) {
 
 void obj_czoapi::push_message(const Value& data) {
     Game& g = game();
-    print(g, 0, "---- Push Notification received ---- " + masked_value(data).dump());
+    if (print_writes(g, 0))
+        print(g, 0, "---- Push Notification received ---- " + json_dump(masked_value(data)));
     if (auto& route = hooks(g).czoapi_system_push_notification) route(*this, data);
 }
 

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "core/hooks.h"
+#include "core/request_encoding.h"
 #include "engine/game.h"
+#include "platform/json_text.h"
 
 namespace lf::core {
 
@@ -12,6 +14,7 @@ namespace {
 
 struct PrintState {
     std::function<void(const std::string&)> output;
+    int lowest_level = 0;
 };
 
 std::string number_text(double d) {
@@ -36,7 +39,7 @@ std::string print_text(const Value& v) {
     if (v.is_number_integer()) return v.dump();
     if (v.is_number()) return number_text(v.get<double>());
     if (v.is_null()) return "undefined";
-    return v.dump();
+    return json_dump(v);
 }
 
 std::string print_format(const Value& level, const std::vector<Value>& values) {
@@ -51,11 +54,24 @@ std::string print_format(const Value& level, const std::vector<Value>& values) {
     return print_text(level) + " " + text;
 }
 
+bool print_writes(Game& game, int level) {
+    return level >= game.state<PrintState>().lowest_level;
+}
+
+void set_print_level(Game& game, int lowest) {
+    game.state<PrintState>().lowest_level = lowest;
+}
+
+// Masked here, on the lines that are written, so that no caller needs to.
 void print_values(Game& game, const Value& level, const std::vector<Value>& values) {
-    if (level.is_number() && level.get<double>() == 3) {
-        if (auto& post = hooks(game).post_error_report) post(game, "ERROR: " + joined(values));
+    const bool error = level.is_number() && level.get<double>() == 3;
+    if (!error && level.is_number() && !print_writes(game, static_cast<int>(level.get<double>())))
+        return;
+    if (error) {
+        if (auto& post = hooks(game).post_error_report)
+            post(game, mask_secrets_in("ERROR: " + joined(values)));
     }
-    scr_show_debug_message(game, print_format(level, values));
+    scr_show_debug_message(game, mask_secrets_in(print_format(level, values)));
 }
 
 void scr_show_debug_message(Game& game, const std::string& text) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's one logger: print(game, level, values...) with levels 0 DEBUG, 1 INFO,
 // 2 WARNING, 3 ERROR. Every value is written as text followed by one blank; an ERROR line is
-// framed by two rows of "$" and handed to the error-report hook first.
+// framed by two rows of "$" and handed to the error-report hook first. The values of api_token
+// and gcm_token in a line are written as "***".
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@ std::string print_text(const Value& v);
 std::string print_format(const Value& level, const std::vector<Value>& values);
 
 void print_values(Game& game, const Value& level, const std::vector<Value>& values);
+// Lines of a level below `lowest` are dropped (ERROR lines never are); 0 writes every line.
+void set_print_level(Game& game, int lowest);
+// Whether a line of `level` is written: callers skip building a costly trace that is not.
+bool print_writes(Game& game, int level);
 
 template <class... Args>
 void print(Game& game, const Value& level, const Args&... values) {

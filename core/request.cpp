@@ -8,6 +8,7 @@
 #include "core/print.h"
 #include "core/request_encoding.h"
 #include "engine/game.h"
+#include "platform/json_text.h"
 #include "platform/root/platform.h"
 
 namespace lf::core {
@@ -86,7 +87,7 @@ void handle_completion(obj_czoapi& controller, int64_t id, const Value& data) {
     const int code = status.get<int>();
     if (code / 100 != 2) {
         adjust_reintentos(game, false);
-        print(game, 0, "Reply data:", masked_value(data).dump());
+        if (print_writes(game, 0)) print(game, 0, "Reply data:", masked_value(data));
         request_dispatch_error(controller, id, code, "Non 2xx status code",
                                "The response status code was NOT 2xx", data.value("url", ""));
         return;
@@ -117,9 +118,9 @@ int64_t request_send(Instance& self, const std::string& method, const std::strin
     const Value map = pairs_to_map(body_arr);
     const HttpHeaders headers{{"Accept", "application/json"}, {"Content-Type", "application/json"}};
     const std::string final_url = verb == "GET" ? with_query(url, map) : url;
-    const std::string body = verb == "GET" ? "" : map.dump();
+    const std::string body = verb == "GET" ? "" : json_dump(map);
     const int64_t id = game.platform().http().request(verb, final_url, headers, body);
-    print(game, 0, "Request", id, verb, mask_secrets_in(final_url), mask_secrets_in(body));
+    print(game, 0, "Request", id, verb, final_url, body);
     write_record(game, id, {std::move(ok), std::move(error), {}, "json", final_url, self.ref()});
     return id;
 }
@@ -128,7 +129,7 @@ int64_t request_download(Instance& self, const std::string& url, const std::stri
                          RequestOk ok, RequestError error, RequestProgress progress) {
     Game& game = self.game();
     const int64_t id = game.platform().http().download(url, dest);
-    print(game, 0, "Download", id, mask_secrets_in(url));
+    print(game, 0, "Download", id, url);
     write_record(game, id,
                  {std::move(ok), std::move(error), std::move(progress), "file", url, self.ref()});
     return id;
@@ -158,8 +159,9 @@ void request_system_http(obj_czoapi& controller, const Value& data) {
                                data.value("url", ""));
         return;
     }
-    print(game, 0, "Reply", id, data.value("http_status", Value()),
-          mask_secrets_in(value_text(data.value("result", Value("")))));
+    if (print_writes(game, 0))
+        print(game, 0, "Reply", id, data.value("http_status", Value()),
+              value_text(data.value("result", Value(""))));
     handle_completion(controller, id, data);
 }
 
@@ -185,7 +187,7 @@ bool request_dispatch_error(obj_czoapi& controller, int64_t id, int code, const 
     Game& game = controller.game();
     auto record = take_record(game, id);
     print(game, 0, "=== REQUEST ERROR ===");
-    print(game, 0, " - URL: " + mask_secrets_in(record ? record->url : reply_url));
+    print(game, 0, " - URL: " + (record ? record->url : reply_url));
     print(game, 0, " - Code: ", code);
     print(game, 0, " - Title: " + title);
     print(game, 0, " - Detail: " + detail);

@@ -1,8 +1,10 @@
 #include "core/request_encoding.h"
 
-#include <regex>
+#include <cctype>
+#include <string_view>
 
 #include "core/print.h"
+#include "platform/json_text.h"
 
 namespace lf::core {
 
@@ -52,6 +54,74 @@ size_t utf8_sequence(const std::string& s, size_t i, unsigned& code) {
     return overlong || code > 0x10FFFF ? 0 : len;
 }
 
+// The masked names, and the places a trace can hold one: a query pair (api_token=...) not
+// inside a longer name, and a JSON member ("api_token": ...). One pass, no backtracking.
+constexpr std::string_view kSecretNames[] = {"api_token", "gcm_token"};
+
+size_t secret_name_length(const std::string& s, size_t at) {
+    const size_t quote = s[at] == '"' ? 1 : 0;
+    for (std::string_view name : kSecretNames)
+        if (s.compare(at + quote, name.size(), name) == 0) return quote * 2 + name.size();
+    return 0;
+}
+
+// The next place from `from` where a secret's name starts (at its quote for JSON).
+size_t next_secret_name(const std::string& s, size_t from) {
+    for (size_t at = s.find("_token", from); at != std::string::npos;
+         at = s.find("_token", at + 1)) {
+        if (at < 3) continue;
+        const size_t start = at - 3;
+        if (start > 0 && s[start - 1] == '"' && secret_name_length(s, start - 1) > 0 &&
+            s.compare(at + 6, 1, "\"") == 0)
+            return start - 1;
+        if (secret_name_length(s, start) > 0) return start;
+    }
+    return std::string::npos;
+}
+
+bool query_secret_at(const std::string& s, size_t name) {
+    if (s[name] == '"') return false;
+    const size_t after = name + secret_name_length(s, name);
+    const auto c = static_cast<unsigned char>(name == 0 ? ' ' : s[name - 1]);
+    const bool starts_pair = !std::isalnum(c) && c != '_';
+    return starts_pair && after < s.size() && s[after] == '=';
+}
+
+bool is_json_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// A quoted name followed by ":"; `value` is where the member's value starts.
+bool json_secret_at(const std::string& s, size_t name, size_t after, size_t& value) {
+    if (s[name] != '"') return false;
+    size_t i = after;
+    while (i < s.size() && is_json_blank(s[i]))
+        ++i;
+    if (i >= s.size() || s[i] != ':') return false;
+    ++i;
+    while (i < s.size() && is_json_blank(s[i]))
+        ++i;
+    value = i;
+    return true;
+}
+
+// Where a JSON value starting at `at` ends: past its closing quote for a text (escapes
+// skipped), else at the next "," "}" "]" or blank.
+size_t json_value_end(const std::string& s, size_t at) {
+    if (at < s.size() && s[at] == '"') {
+        for (size_t i = at + 1; i < s.size(); ++i) {
+            if (s[i] == '\\') {
+                ++i;
+            } else if (s[i] == '"') {
+                return i + 1;
+            }
+        }
+        return s.size();
+    }
+    const size_t end = s.find_first_of(",}] \t\r\n", at);
+    return end == std::string::npos ? s.size() : end;
+}
+
 }  // namespace
 
 std::string value_text(const Value& value) {
@@ -92,18 +162,41 @@ Value json_decode_ext(const std::string& text) {
     const char first = text.empty() ? '\0' : text.front();
     Value wrapper = Value::object();
     wrapper["type"] = first == '{' ? "object" : first == '[' ? "array" : "value";
-    Value decoded = Value::parse(text, nullptr, false);
+    // Too deep for any reply of ours: refused before a decoder or a later copy walks it.
+    Value decoded = json_nesting_within(text) ? Value::parse(text, nullptr, false)
+                                              : Value(Value::value_t::discarded);
     wrapper["error"] = decoded.is_discarded();
     if (!decoded.is_discarded()) wrapper["content"] = std::move(decoded);
     return wrapper;
 }
 
 std::string mask_secrets_in(const std::string& text) {
-    static const std::regex kQuery(R"re(((?:^|[?&])(?:api_token|gcm_token)=)[^&#\s"]*)re");
-    static const std::regex kJson(
-        R"re(("(?:api_token|gcm_token)"\s*:\s*)("(?:[^"\\]|\\.)*"|[^,}\]\s]+))re");
-    std::string masked = std::regex_replace(text, kQuery, "$1***");
-    return std::regex_replace(masked, kJson, "$1\"***\"");
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t name = next_secret_name(text, i);
+        if (name == std::string::npos) break;
+        size_t value = std::string::npos, end = 0;
+        const size_t after = name + secret_name_length(text, name);
+        if (query_secret_at(text, name)) {
+            value = after + 1;
+            end = text.find_first_of("&# \t\r\n\"", value);
+            if (end == std::string::npos) end = text.size();
+        } else if (json_secret_at(text, name, after, value)) {
+            end = json_value_end(text, value);
+        }
+        if (value == std::string::npos) {
+            out.append(text, i, after - i);
+            i = after;
+            continue;
+        }
+        out.append(text, i, value - i);
+        out += text[name] == '"' ? "\"***\"" : "***";
+        i = end;
+    }
+    out.append(text, i, std::string::npos);
+    return out;
 }
 
 Value masked_value(Value data) {

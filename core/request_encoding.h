@@ -16,11 +16,11 @@ std::string value_text(const Value& value);
 std::string string_url_encode(const Value& value);
 
 // {error, type, content}: type "object" / "array" / "value" by the first character alone;
-// content is missing when decoding failed.
+// content is missing when decoding failed (a text nested too deep fails too).
 Value json_decode_ext(const std::string& text);
 
 // A trace line's text with the value of every api_token and gcm_token replaced by "***":
-// query pairs (api_token=...) and JSON members ("api_token": "...").
+// query pairs (api_token=...) and JSON members ("api_token": "..."). Linear in the text.
 std::string mask_secrets_in(const std::string& text);
 // The same through a whole value: secret members, and the texts of every other member.
 Value masked_value(Value data);

@@ -101,7 +101,7 @@ void obj_userController::on_async(const AsyncEvent& event) {
 void obj_userController::social_reply(const Value& reply) {
     Game& g = game();
     if (!reply.is_object() || !reply.contains("type")) {
-        print(g, 1, "Async social ejecutado sin type: ", reply.dump());
+        print(g, 1, "Async social ejecutado sin type: ", reply);
         return;
     }
     const std::string type = text_of(reply["type"]);

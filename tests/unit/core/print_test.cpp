@@ -46,5 +46,24 @@ TEST(Print, EngineLinesAndErrorReportsGoThroughPrint) {
     EXPECT_EQ(posted.size(), 1u);
 }
 
+TEST(Print, TokensAreMaskedAndLowLevelsCanBeDropped) {
+    Game game;
+    std::vector<std::string> out, posted;
+    core::set_debug_output(game, [&](const std::string& l) { out.push_back(l); });
+    core::hooks(game).post_error_report = [&](Game&, const std::string& t) { posted.push_back(t); };
+    core::print(game, 0, "GET", "http://h/x?api_token=abc", Value{{"gcm_token", "g\xff"}});
+    core::print(game, 3, "failed", "{\"api_token\":\"abc\"}");
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(out[0], "DEBUG: GET http://h/x?api_token=*** {\"gcm_token\":\"***\"} ");
+    EXPECT_EQ(posted, std::vector<std::string>{"ERROR: failed {\"api_token\":\"***\"} "});
+    core::set_print_level(game, 2);
+    core::print(game, 0, "dropped");
+    core::print(game, 1, "dropped");
+    core::print(game, 3, "kept");
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_TRUE(core::print_writes(game, 2));
+    EXPECT_FALSE(core::print_writes(game, 1));
+}
+
 }  // namespace
 }  // namespace lf::test

@@ -74,6 +74,10 @@ TEST(MaskSecrets, HidesTokenValuesInQueriesAndJson) {
         {R"({"api_token":null})", R"({"api_token":"***"})"},
         {"my_api_token=keep&x=1", "my_api_token=keep&x=1"},
         {"nothing secret", "nothing secret"},
+        {"Reply 5 api_token=abc&x=1", "Reply 5 api_token=***&x=1"},
+        {R"(["api_token","gcm_token=x"])", R"(["api_token","gcm_token=***"])"},
+        {"api_token", "api_token"},
+        {"\"api_token\":", "\"api_token\":\"***\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(mask_secrets_in(std::string(c.in)), c.out) << c.in;

@@ -128,6 +128,64 @@ TEST(RequestReplies, EachBodyAndStatusGivesOneCallback) {
     }
 }
 
+// Replies no server of ours sends, but a proxy, a portal or an attacker can: each still ends
+// in one callback, and the traces stay masked.
+TEST(RequestReplies, HostileBodiesEndInOneCallback) {
+    Rig rig;
+    auto caller = rig.make_caller();
+    const std::string token(1 << 20, 'T');
+    const std::string deep = std::string(50'000, '[') + std::string(50'000, ']');
+    struct Case {
+        const char* what;
+        int status;
+        std::string body;
+        int code;  // 0: ok
+        const char* title;
+    } cases[] = {
+        {"a 1 MB token", 200, R"({"id":1,"api_token":")" + token + "\"}", 0, ""},
+        {"a 1 MB token, refused", 500, "api_token=" + token, 500, "Non 2xx status code"},
+        {"a Latin-1 error page", 503, "<h1>Acc\xe8s refus\xe9</h1>", 503, "Non 2xx status code"},
+        {"50,000 levels", 200, deep, 200, "Invalid response error"},
+    };
+    for (const auto& c : cases) {
+        rig.lines.clear();
+        rig.server().fail_next("/probe", 1, c.status, c.body);
+        Outcome o;
+        request_send(*caller, "GET", rig.base() + "/probe", Value::array(), ok_into(o),
+                     error_into(o));
+        ASSERT_TRUE(rig.step_until([&] { return o.done(); })) << c.what;
+        EXPECT_EQ(o.calls, 1) << c.what;
+        if (c.code == 0) {
+            ASSERT_TRUE(o.ok) << c.what;
+            EXPECT_EQ((*o.ok)["api_token"].get<std::string>().size(), token.size());
+        } else {
+            EXPECT_EQ(o.code, c.code) << c.what;
+            EXPECT_EQ(o.title, c.title) << c.what;
+        }
+        for (const auto& line : rig.lines)
+            EXPECT_EQ(line.find("TTTTTTTT"), std::string::npos) << c.what;
+    }
+}
+
+TEST(RequestSend, BodyValuesThatAreNotUtf8GoOutReplaced) {
+    Rig rig;
+    auto caller = rig.make_caller();
+    Outcome o;
+    request_send(*caller, "POST", rig.base() + "/probe",
+                 Value{"name",
+                       "Ren\xe9"
+                       "e",
+                       "n", 1},
+                 ok_into(o), error_into(o));
+    ASSERT_TRUE(rig.step_until([&] { return o.done(); }));
+    auto seen = rig.server().requests_to("/probe");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(Value::parse(seen[0].body), (Value{{"name",
+                                                  "Ren\xef\xbf\xbd"
+                                                  "e"},
+                                                 {"n", 1}}));
+}
+
 TEST(RequestReplies, ReintentosFallsOnEveryNon2xxAndResetsOnA2xx) {
     Rig rig;
     auto caller = rig.make_caller();
