@@ -51,6 +51,25 @@ class obj_chart_refused_notice : public Instance {
     bool passed_a_room_ = false;
 };
 
+constexpr double kMaxChartSeconds = 3600;  // no song is near an hour long
+constexpr double kChartFramesPerSecond = 60;
+constexpr std::size_t kQuotedValue = 40;
+
+// A value of the chart: 0 when its key is absent, nothing (with the refusal naming the key)
+// when it is there but is not a number, such as "abc", "12,5" or "12.5.5".
+std::optional<double> chart_number(const IniFile& file, const std::string& section,
+                                   const std::string& key, std::string& refusal,
+                                   const std::string& what = "") {
+    if (!file.has_key(section, key)) return 0.0;
+    const double v = file.read_number(section, key, std::nan(""));
+    if (!std::isnan(v)) return v;
+    const std::string text = file.read_text(section, key).substr(0, kQuotedValue);
+    const std::string named = section + "/" + key;
+    refusal = what.empty() ? named + " is \"" + text + "\", not a number"
+                           : what + " is not a number (" + named + " = \"" + text + "\")";
+    return std::nullopt;
+}
+
 struct Counts {
     int notas = 0;
     std::array<int, kLaneCount> lanes{};
@@ -61,7 +80,9 @@ std::optional<Counts> read_counts(const IniFile& file, std::string& refusal) {
     Counts counts;
     for (int lane = 0; lane <= kLaneCount; ++lane) {
         const std::string key = lane == 0 ? "notas" : std::string("notas") + lane_word(lane);
-        const double v = file.read_number("cant", key);
+        const auto read = chart_number(file, "cant", key, refusal);
+        if (!read) return std::nullopt;
+        const double v = *read;
         if (!whole_between(v, 0, kMaxChartNotes)) {
             refusal = "cant/" + key + " is " + number_text(v);
             return std::nullopt;
@@ -89,7 +110,9 @@ bool read_positions(const IniFile& file, const Counts& counts, ChartNotes& notes
     notes.posicionNotas.assign(counts.notas + 1, 0);
     std::array<int, kLaneCount> named{};
     for (int k = 1; k <= counts.notas; ++k) {
-        const double v = file.read_number("posicionnotas", std::to_string(k));
+        const auto read = chart_number(file, "posicionnotas", std::to_string(k), refusal);
+        if (!read) return false;
+        const double v = *read;
         if (!whole_between(v, 1, kLaneCount)) {
             refusal = "posicionnotas/" + std::to_string(k) + " is " + number_text(v);
             return false;
@@ -107,21 +130,44 @@ bool read_positions(const IniFile& file, const Counts& counts, ChartNotes& notes
     return true;
 }
 
+// Note k of a lane: its time and hold, numbers within an hour, no earlier than the note
+// before it.
+bool read_note(const IniFile& file, const std::string& times, int k, ChartLane& lane,
+               std::string& refusal) {
+    const std::string holds = times + "duracion";
+    const std::string note = times + " note " + std::to_string(k);
+    const auto time = chart_number(file, times, std::to_string(k), refusal, note);
+    const auto hold =
+        time ? chart_number(file, holds, std::to_string(k + 1), refusal, note) : std::nullopt;
+    if (!time || !hold) return false;
+    if (!std::isfinite(*time) || !std::isfinite(*hold)) {
+        refusal = note + " is not a number";
+        return false;
+    }
+    if (*time > kMaxChartSeconds || *hold > kMaxChartSeconds * kChartFramesPerSecond) {
+        refusal = note + " lies beyond an hour (" + times + "/" + std::to_string(k) + " = " +
+                  number_text(*time) + ", " + holds + "/" + std::to_string(k + 1) + " = " +
+                  number_text(*hold) + ")";
+        return false;
+    }
+    if (k > 0 && *time < lane.times[k - 1]) {
+        refusal = note + " comes before the note ahead of it (" + times + "/" + std::to_string(k) +
+                  " = " + number_text(*time) + ")";
+        return false;
+    }
+    lane.times[k] = *time;
+    lane.durations[k + 1] = *hold;
+    return true;
+}
+
 bool read_lane(const IniFile& file, int number, int total, ChartLane& lane, std::string& refusal) {
     const std::string times = std::string("notas") + lane_word(number);
-    const std::string holds = times + "duracion";
     lane = ChartLane{};
     lane.total = total;
     lane.times.resize(total);
     lane.durations.resize(total > 0 ? total + 1 : 0);
-    for (int k = 0; k < total; ++k) {
-        lane.times[k] = file.read_number(times, std::to_string(k));
-        lane.durations[k + 1] = file.read_number(holds, std::to_string(k + 1));
-        if (!std::isfinite(lane.times[k]) || !std::isfinite(lane.durations[k + 1])) {
-            refusal = times + " note " + std::to_string(k) + " is not a number";
-            return false;
-        }
-    }
+    for (int k = 0; k < total; ++k)
+        if (!read_note(file, times, k, lane, refusal)) return false;
     return true;
 }
 

@@ -101,6 +101,43 @@ TEST(ChartParse, RefusesWhatPlayCouldNotUse) {
     }
 }
 
+// A value that is there but is no number used to read as an absent key (0): a note spawned
+// at the start, or a long note turned plain. Each is refused with its key named.
+TEST(ChartParse, RefusesBadlyWrittenNumbersNamingTheirKey) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a time in letters", with(kSmall, "1=2.5", "1=abc"), "notasverdes/1 = \"abc\""},
+        {"a decimal comma", with(kSmall, "2=3.75", "2=3,75"), "notasverdes/2 = \"3,75\""},
+        {"two decimal points", with(kSmall, "0=2.0", "0=2.0.5"), "notasamarillas/0 = \"2.0.5\""},
+        {"a hold in letters", with(kSmall, "3=5.4", "3=long"), "notasverdesduracion/3 = \"long\""},
+        {"a hold with a comma", with(kSmall, "1=30", "1=12,5"),
+         "notasamarillasduracion/1 = \"12,5\""},
+        {"a count in letters", with(kSmall, "notasrojas=0", "notasrojas=none"),
+         "cant/notasrojas is \"none\""},
+        {"a position in letters", with(kSmall, "2=4\n", "2=four\n"), "posicionnotas/2 is \"four\""},
+        {"times going down", with(kSmall, "2=3.75", "2=2.4"), "notasverdes note 2 comes before"},
+        {"a time beyond an hour", with(kSmall, "2=3.75", "2=3600.5"),
+         "notasverdes note 2 lies beyond an hour"},
+        {"a hold beyond an hour", with(kSmall, "1=30", "1=216001"),
+         "notasamarillas note 0 lies beyond an hour"},
+    };
+    for (const Case& c : cases) {
+        const ChartParse p = parse(c.text);
+        EXPECT_FALSE(p.chart) << c.what;
+        EXPECT_NE(p.refusal.find(c.says), std::string::npos) << c.what << ": " << p.refusal;
+    }
+    // Absent keys still read 0, equal times and an hour exactly are playable.
+    const ChartParse p = parse(with(with(kSmall, "2=3.75", "2=2.5"), "2=5\n", ""));
+    ASSERT_TRUE(p.chart) << p.refusal;
+    EXPECT_EQ(p.chart->notas.verdes.times, (std::vector<double>{1.25, 2.5, 2.5}));
+    EXPECT_EQ(p.chart->notas.verdes.durations, (std::vector<double>{0, 0, 0, 5.4}));
+    EXPECT_TRUE(parse(with(kSmall, "0=2.0", "0=3600")).chart);
+}
+
 TEST(ChartParse, LaneWithoutNotesOtherThanYellowLoads) {
     const std::string only_yellow =
         "[cant]\nnotas=1\nnotasamarillas=1\n[posicionnotas]\n1=4\n[notasamarillas]\n0=0.5\n";
