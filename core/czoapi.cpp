@@ -121,7 +121,7 @@ void obj_czoapi::service_reply(const Value& reply) {
     if (!reply.is_object() || !reply.contains("type")) return;
     const Value& type = reply["type"];
     if (type == reply::kPushToken) {
-        if (reply.value("success", false))
+        if (member_of(reply, "success") == true)
             firebaseTokenReceived(reply.value("value", Value("")));
         else
             print(game(), 0, "Al recibir token hubo un ERROR");

@@ -6,6 +6,7 @@
 #include "core/czoapi.h"
 #include "core/game_controller.h"
 #include "core/print.h"
+#include "core/record_member.h"
 #include "core/request_encoding.h"
 #include "engine/game.h"
 #include "platform/json_text.h"
@@ -66,6 +67,11 @@ bool is_webhook_reply(Game& game, const std::string& url) {
     return false;
 }
 
+std::string reply_url_of(const Value& data) {
+    const Value url = member_of(data, "url");
+    return url.is_string() ? url.get<std::string>() : "";
+}
+
 // Takes the record out before its callback runs: a callback may send new requests.
 std::optional<request_record> take_record(Game& game, int64_t id) {
     auto& records = state(game).records;
@@ -81,7 +87,7 @@ void handle_completion(obj_czoapi& controller, int64_t id, const Value& data) {
     const Value status = data.value("http_status", Value());
     if (!status.is_number()) {
         request_dispatch_error(controller, id, -2, "Unknown HTTP status error",
-                               "The HTTP status was undefined", data.value("url", ""));
+                               "The HTTP status was undefined", reply_url_of(data));
         return;
     }
     const int code = status.get<int>();
@@ -89,7 +95,7 @@ void handle_completion(obj_czoapi& controller, int64_t id, const Value& data) {
         adjust_reintentos(game, false);
         if (print_writes(game, 0)) print(game, 0, "Reply data:", masked_value(data));
         request_dispatch_error(controller, id, code, "Non 2xx status code",
-                               "The response status code was NOT 2xx", data.value("url", ""));
+                               "The response status code was NOT 2xx", reply_url_of(data));
         return;
     }
     adjust_reintentos(game, true);
@@ -101,7 +107,7 @@ void handle_completion(obj_czoapi& controller, int64_t id, const Value& data) {
         request_system_json(controller, id, code, result);
     } else {
         request_dispatch_error(controller, id, -1, "Unknown format",
-                               "The response was in an unknown format", data.value("url", ""));
+                               "The response was in an unknown format", reply_url_of(data));
     }
 }
 
@@ -138,13 +144,13 @@ int64_t request_download(Instance& self, const std::string& url, const std::stri
 void request_system_http(obj_czoapi& controller, const Value& data) {
     Game& game = controller.game();
     if (!data.is_object()) return;
-    if (is_webhook_reply(game, data.value("url", ""))) {
+    if (is_webhook_reply(game, reply_url_of(data))) {
         print(game, 1, "Webhook reply, status", data.value("http_status", Value()));
         return;
     }
     if (!data.contains("id") || !data["id"].is_number()) return;
     const int64_t id = data["id"].get<int64_t>();
-    const double status = data.value("status", 0.0);
+    const double status = number_or_zero(member_of(data, "status"));
     if (status > 0) {
         if (!data.contains("contentLength") || !data.contains("sizeDownloaded"))
             print(game, 2, "no existe la key contentLength o sizeDownloaded");
@@ -156,7 +162,7 @@ void request_system_http(obj_czoapi& controller, const Value& data) {
     if (status < 0) {
         controller.actualIdDownloading = Value();
         request_dispatch_error(controller, id, -1, "Network Error", "Unknown network error",
-                               data.value("url", ""));
+                               reply_url_of(data));
         return;
     }
     if (print_writes(game, 0))

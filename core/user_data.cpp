@@ -136,8 +136,11 @@ bool scr_callback_background_create_user(Instance& self, const Value& reply) {
     Game& game = self.game();
     const Value id = member_of(reply, "id"), name = member_of(reply, "username");
     const Value token = member_of(reply, "api_token");
-    if (id.is_null() || name.is_null() || !token.is_string() || token.get<std::string>().empty()) {
-        print(game, 2, "The new server account's reply lacks its id, name or token; not stored");
+    if (!id.is_number() || !name.is_string() || !token.is_string() ||
+        token.get<std::string>().empty()) {
+        print(game, 2,
+              "The new server account's reply lacks its id (a number), name or token (texts); "
+              "not stored");
         return false;
     }
     Value data = {

@@ -2,8 +2,10 @@
 
 #include "core/hooks.h"
 #include "core/print.h"
+#include "core/record_member.h"
 #include "engine/game.h"
 #include "platform/files/secured_map.h"
+#include "platform/json_text.h"
 #include "platform/root/platform.h"
 
 namespace lf::songs {
@@ -14,8 +16,18 @@ Value empty_store() {
     return Value{{"version", 1}, {"dlc", Value::object()}};
 }
 
+// What makes `v` no pack store, or "". Members are checked for their type before they are
+// compared: a stored "1" is no version.
+std::string store_problem(const Value& v) {
+    if (!v.is_object()) return "not a map";
+    const Value version = core::member_of(v, "version");
+    if (!version.is_number() || version != 1) return "version is " + json_dump(version);
+    if (!core::member_of(v, "dlc").is_object()) return "dlc is not a map";
+    return "";
+}
+
 bool is_store(const Value& v) {
-    return v.is_object() && v.value("version", 0) == 1 && v.contains("dlc") && v["dlc"].is_object();
+    return store_problem(v).empty();
 }
 
 Value load_store(Game& game) {
@@ -24,11 +36,13 @@ Value load_store(Game& game) {
     if (!path || !files.file_exists(kDlcLocalFile)) return empty_store();
     const std::string key = game.platform().settings().get_text("store_secret_key", "");
     SecuredMapLoad loaded = load_secured_map(*path, key);
-    if (loaded.map && is_store(*loaded.map)) return std::move(*loaded.map);
-    core::print(game, 2,
-                "dlc: the local pack store could not be read (" +
-                    (loaded.error.empty() ? std::string("not a pack store") : loaded.error) +
-                    "); starting with no packs");
+    const std::string problem = loaded.map             ? store_problem(*loaded.map)
+                                : loaded.error.empty() ? "unreadable"
+                                                       : loaded.error;
+    if (problem.empty()) return std::move(*loaded.map);
+    core::print(
+        game, 2,
+        "dlc: the local pack store could not be read (" + problem + "); starting with no packs");
     return empty_store();
 }
 
@@ -51,7 +65,7 @@ void dlc_system_init(Game& game, const std::string& entry_point) {
 
 bool dlc_is_installed(const Value& descriptor) {
     if (!descriptor.is_object()) return false;
-    const Value version = descriptor.value("version", Value(0));
+    const Value version = core::member_of(descriptor, "version");
     return version.is_number() && version.get<double>() != 0;
 }
 

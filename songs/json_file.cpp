@@ -2,6 +2,7 @@
 
 #include "core/print.h"
 #include "engine/game.h"
+#include "platform/json_text.h"
 #include "platform/root/platform.h"
 
 namespace lf::songs {
@@ -10,7 +11,8 @@ std::optional<Value> openJson(Game& game, const std::string& path) {
     core::print(game, 1, "openJson", path);
     std::optional<std::string> text;
     text = game.platform().files().read_text(path);
-    Value decoded = text ? Value::parse(*text, nullptr, false) : Value(Value::value_t::discarded);
+    Value decoded = text && json_nesting_within(*text) ? Value::parse(*text, nullptr, false)
+                                                       : Value(Value::value_t::discarded);
     if (decoded.is_discarded()) {
         core::print(game, 2, "Error al abrir el json " + path);
         return std::nullopt;

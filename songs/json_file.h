@@ -11,7 +11,8 @@ class Game;
 
 namespace lf::songs {
 
-// The file decoded; nothing (with a warning) when it cannot be read or does not decode.
+// The file decoded; nothing (with a warning) when it cannot be read, does not decode or nests
+// deeper than any file of ours.
 std::optional<Value> openJson(Game& game, const std::string& path);
 
 }  // namespace lf::songs

@@ -132,6 +132,15 @@ TEST_F(Record, ANewServerAccountIsStoredOnlyWhenTheReplyIsWhole) {
         EXPECT_EQ(playerprefs_get(g, "api_token", "absent"), "absent");
         EXPECT_TRUE(globals(g).updateServer.crear_user_custom);
     }
+    for (const auto& [member, wrong] : {std::pair<const char*, Value>{"id", "41"},
+                                        {"id", Value::object()},
+                                        {"username", 7},
+                                        {"api_token", Value::array()}}) {
+        Value reply = whole;
+        reply[member] = wrong;
+        EXPECT_FALSE(scr_callback_background_create_user(*controller, reply)) << member;
+        EXPECT_EQ(playerprefs_get(g, "id_usuario", "absent"), "absent") << member;
+    }
     ASSERT_TRUE(scr_callback_background_create_user(*controller, whole));
     EXPECT_EQ(playerprefs_get(g, "id_usuario"), 41);
     EXPECT_EQ(playerprefs_get(g, "api_token"), "tok");

@@ -236,5 +236,20 @@ TEST(SongCount, FollowsTheInstalledPackDescriptors) {
     EXPECT_EQ(core::czoapi_globals(damaged.game()).cantidad_canciones, 6);
 }
 
+// A signed store whose members have the wrong type is no store: the game starts with none.
+TEST(SongCount, AStoreWithWronglyTypedMembersCountsNoPacks) {
+    const Value descriptor = {{"name", "musica7_dlc"}, {"version", 1}};
+    const Value stores[] = {
+        {{"version", "1"}, {"dlc", {{"musica7_dlc", descriptor}}}},
+        {{"version", 1}, {"dlc", Value::array({descriptor})}},
+        {{"version", 1}, {"dlc", {{"musica7_dlc", {{"name", 7}, {"version", "1"}}}}}},
+    };
+    for (const Value& store : stores) {
+        Rig rig({},
+                [&](Game& g, const std::filesystem::path& save) { write_store(g, save, store); });
+        EXPECT_EQ(core::czoapi_globals(rig.game()).cantidad_canciones, 6) << store.dump();
+    }
+}
+
 }  // namespace
 }  // namespace lf::test
