@@ -114,6 +114,9 @@ Reply Api::confrontation_score(Call& call) {
             bool sender = c.sender == call.caller->id;
             if (!sender && c.recipient != call.caller->id) throw ApiError(403, "not your duel");
             if (c.status != "ACCEPTED") throw ApiError(409, "the challenge is " + c.status);
+            bool& posted = sender ? f.sender_posted : f.recipient_posted;
+            if (posted) throw ApiError(409, "already scored in this confrontation");
+            posted = true;
             (sender ? f.sender_score : f.recipient_score) = score;
             f.updated_at = state_.clock.now();
             finish_duel(c);

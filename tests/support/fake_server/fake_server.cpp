@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "platform/json_text.h"
 #include "tests/support/fake_server/connection_drop.h"
 
 namespace lf {
@@ -22,12 +23,14 @@ std::string query_of(const std::string& target) {
 }
 
 // The call's pairs: the query (a name given twice keeps its first value), and for methods
-// other than GET the JSON object body over it. nullopt for a body that is not an object.
+// other than GET the JSON object body over it. nullopt for a body that is not an object, or
+// that nests deeper than any call needs (checked before it is decoded).
 std::optional<Value> read_params(const httplib::Request& req) {
     Value params = Value::object();
     for (const auto& [name, value] : req.params)
         if (!params.contains(name)) params[name] = value;
     if (req.method == "GET" || req.body.empty()) return params;
+    if (!json_nesting_within(req.body)) return std::nullopt;
     Value body = Value::parse(req.body, nullptr, false);
     if (body.is_discarded() || !body.is_object()) return std::nullopt;
     for (auto& [name, value] : body.items())
@@ -37,7 +40,7 @@ std::optional<Value> read_params(const httplib::Request& req) {
 
 void send_json(httplib::Response& res, const Reply& reply) {
     res.status = reply.status;
-    res.set_content(reply.body.dump(), "application/json");
+    res.set_content(json_dump(reply.body), "application/json");
 }
 
 void send_fault(httplib::Response& res, const FaultAction& fault) {

@@ -6,7 +6,8 @@
 // Wire rules. The API lives under "/api/v2/". GET reads the URL query, other methods a JSON
 // object body (DELETE too). Numeric parameters may be JSON numbers or texts of digits. Every
 // reply is JSON; a refused call answers 4xx with {"error": text}:
-//   400 a missing or malformed parameter   401 api_token missing, empty or unknown
+//   400 a missing or malformed parameter, a body nested over 256 levels
+//   401 api_token missing, empty or unknown
 //   403 a wrong hash, or acting for another user   404 unknown game, user, challenge, route
 //   409 a state conflict (already friends, scored twice, closed tournament)
 //   422 a user name in use; unfriend with nothing to remove
@@ -23,7 +24,8 @@
 //   GET user/public T {id} -> <user map>
 //   PUT user/update_userdata T {hash, id, game, username?, ...} -> <user map> (422 name in use)
 //   POST user/set_locale T {locale} -> {}        POST user/update_gcm_token T {gcm_token} -> {}
-//   DELETE user T -> {}   GET user/random T -> <user map> of another user, {} when none
+//   DELETE user T -> {} (with its friendships, duels, leaderboard rows and tournament entries)
+//   GET user/random T -> <user map> of another user, {} when none
 //   POST friend/add T {id: a name, or an id} -> {recipient_id}; pushes friendship.received
 //   POST friend/accept T {id} -> {friend_id}; pushes friendship.accepted to the requester
 //   POST friend/deny T {id} -> {}   POST friend/unfriend T {id} -> {} (friend or own request)
@@ -34,13 +36,15 @@
 //     challenge.accepted to the challenger, with sender_id = the accepting player
 //   DELETE challenge T {challenge} -> {}    GET challenge T {challenge} -> <challenge map>
 //   POST challenge/set_can_delete T {challenge, can_delete "1"/"0"} -> {}
-//   POST confrontation T {confrontation, score} -> <challenge map>; only while ACCEPTED; sets
+//   POST confrontation T {confrontation, score} -> <challenge map>; only while ACCEPTED, once
+//     per player (409 on a second); sets
 //     updated_at; when every song has both scores above 1 the duel is FINISHED (wins/total
 //     counted) and stays listed for 120 s of server time
 //   GET score {game, song, difficulty 1-3, sort "score", order desc|asc, limit <= 100} ->
 //     [{name, score, user_id}] best first (a top-level array)
 //   POST score {game, song, difficulty, name, id, score, replace "1"/"0", hash, api_token} ->
-//     {ranking_position} (from 1); the token must be the user `id`'s
+//     {ranking_position} (from 1); the token must be the user `id`'s and `name` that user's
+//     name (403 otherwise)
 //   GET tournament T -> {actual_date, data: [<tournament item>]} (running ones)
 //   GET tournament/history T {page} -> {page, data: [<tournament item>]} (finished, scored)
 //   POST tournament T {score, tournament} -> {win_1, win_2, win_3, total}; one score each

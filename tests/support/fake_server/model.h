@@ -42,6 +42,8 @@ struct Confrontation {
     std::int64_t sender_score = 0;  // 0 or 1: not played yet
     std::int64_t recipient_score = 0;
     std::int64_t updated_at = 0;
+    bool sender_posted = false;  // one score per player
+    bool recipient_posted = false;
 };
 
 struct Challenge {

@@ -1,12 +1,14 @@
 #include "tests/support/fake_server/push_relay.h"
 
+#include "platform/json_text.h"
+
 namespace lf {
 
 void PushRelay::enqueue(const std::string& token, const Value& message) {
     if (token.empty() || !message.is_object()) return;
     Value data = Value::object();
     for (const auto& [key, value] : message.items())
-        data[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        data[key] = value.is_string() ? value.get<std::string>() : json_dump(value);
     if (!data.contains("message_id")) data["message_id"] = "fake-" + std::to_string(next_id_++);
     auto& outbox = outboxes_[token];
     outbox.push_back(std::move(data));

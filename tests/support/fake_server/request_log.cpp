@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/json_text.h"
+
 namespace lf {
 
 namespace {
@@ -18,9 +20,10 @@ bool is_secret(std::string_view name) {
 
 std::string printable_body(const std::string& body) {
     if (body.empty()) return "";
-    Value parsed = Value::parse(body, nullptr, false);
+    Value parsed = json_nesting_within(body) ? Value::parse(body, nullptr, false)
+                                             : Value(Value::value_t::discarded);
     std::string text = parsed.is_discarded() ? "<" + std::to_string(body.size()) + " bytes>"
-                                             : mask_secrets(std::move(parsed)).dump();
+                                             : json_dump(mask_secrets(std::move(parsed)));
     if (text.size() > kPrintedBody) text = text.substr(0, kPrintedBody) + "...";
     return text;
 }

@@ -43,14 +43,15 @@ Reply Api::score_get(Call& call) {
     return Reply{200, std::move(list)};
 }
 
-// The player posts under their own id: the token must be theirs. `replace` "1" keeps only
-// the new row of that player, "0" adds a row.
+// The player posts under their own id and name: the token must be theirs. `replace` "1"
+// keeps only the new row of that player, "0" adds a row.
 Reply Api::score_send(Call& call) {
     std::string name = call.params.text("name");
     std::string score_text = call.params.text("score");
     check_hash(call.params, name + score_text);
     User& me = authenticate(call.params);
     if (call.params.whole("id") != me.id) throw ApiError(403, "not the signed-in user");
+    if (name != me.username) throw ApiError(403, "not the signed-in user's name");
     check_name(name);
     auto score = whole_from(Value(score_text));
     if (!score) throw ApiError(400, "score must be a whole number");

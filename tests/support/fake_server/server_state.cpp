@@ -44,6 +44,10 @@ void ServerState::remove_user(std::int64_t id) {
     std::erase_if(challenges, [id](const auto& c) {
         return c.second.sender == id || c.second.recipient == id;
     });
+    for (auto& [key, rows] : boards)
+        std::erase_if(rows, [id](const BoardRow& r) { return r.user_id == id; });
+    for (auto& [tid, t] : tournaments)
+        std::erase_if(t.entries, [id](const TournamentEntry& e) { return e.user_id == id; });
 }
 
 User* ServerState::by_id(std::int64_t id) {

@@ -73,12 +73,14 @@ TEST_F(CompeteTest, RefusedScorePosts) {
         {"hash of another score", "hash", score_hash("Ana", "4001"), 403},
         {"empty token", "api_token", "", 401},
         {"someone else's id", "id", ben, 403},
+        {"someone else's name", "name", "Ben", 403},
         {"failure switch game", "game", "99999999", 404},
         {"difficulty 0", "difficulty", 0, 400},
     };
     for (const auto& c : cases) {
         Value pairs = good;
         pairs[c.member] = c.value;
+        if (std::string(c.member) == "name") pairs["hash"] = score_hash(c.value, "4000");
         EXPECT_EQ(client->post("score", pairs).status, c.status) << c.what;
     }
     EXPECT_TRUE(board().empty());
@@ -117,6 +119,21 @@ TEST_F(CompeteTest, TournamentListEntryAndScore) {
     ASSERT_EQ(after["entries"].size(), 2u);
     EXPECT_EQ(after["entries"][0]["username"], "Ana");
     EXPECT_EQ(after["entries"][1]["rank"], 2);
+}
+
+TEST_F(CompeteTest, ARemovedPlayerLeavesNoRowsOrEntries) {
+    std::int64_t t = server.add_tournament(TournamentSeed{});
+    server.add_tournament_score(t, ana, 100);
+    server.add_tournament_score(t, ben, 200);
+    server.add_board_score(4, 3, ben, 5000);
+    ASSERT_EQ(post_score("Ana", ana, "4000").status, 200);
+    ASSERT_EQ(client->call("DELETE", "user", as("Ben")).status, 200);
+    EXPECT_EQ(board(), (Value::array({{{"name", "Ana"}, {"score", 4000}, {"user_id", ana}}})));
+    const Value item = client->get("tournament", as("Ana")).body["data"][0];
+    EXPECT_EQ(item["entries_count"], 1);
+    EXPECT_EQ(item["rank"], 1);
+    ASSERT_EQ(item["entries"].size(), 1u);
+    EXPECT_EQ(item["entries"][0]["user_id"], ana);
 }
 
 TEST_F(CompeteTest, FinishedTournamentMovesToHistory) {

@@ -178,5 +178,24 @@ TEST_F(RoutesTest, BodiesAndUnknownRoutes) {
     EXPECT_EQ(found.status, 200);
 }
 
+// Bodies no game sends: each is answered, and the server stays up for the next call.
+TEST_F(RoutesTest, HostileBodiesAreAnsweredAndTheServerStaysUp) {
+    seed_user("Ana");
+    httplib::Client raw("127.0.0.1", server.port());
+    raw.set_read_timeout(10);
+    const std::string deep = R"({"api_token":"tok-Ana","id":)" + std::string(50'000, '[') +
+                             std::string(50'000, ']') + "}";
+    auto nested = raw.Post("/api/v2/friend/add", deep, "application/json");
+    ASSERT_TRUE(nested);
+    EXPECT_EQ(nested->status, 400);
+    // A name that is not UTF-8 comes back in the error text, replaced.
+    auto latin = raw.Get("/api/v2/no%E9where");
+    ASSERT_TRUE(latin);
+    EXPECT_EQ(latin->status, 404);
+    EXPECT_FALSE(Value::parse(latin->body, nullptr, false).is_discarded()) << latin->body;
+    EXPECT_EQ(client->get("user/private", as("Ana")).status, 200);
+    EXPECT_EQ(server.requests().size(), 3u);
+}
+
 }  // namespace
 }  // namespace lf::test

@@ -118,6 +118,7 @@ TEST_F(SocialTest, ChallengeAndConfrontationScores) {
     EXPECT_EQ(accepted[0]["sender_id"], std::to_string(ben)) << "the challenger's opponent";
 
     ASSERT_EQ(score("Ana", 900).status, 200);
+    EXPECT_EQ(score("Ana", 9000).status, 409) << "one score per player";
     server.advance(30);
     Answer last = score("Ben", 700);
     ASSERT_EQ(last.status, 200);
