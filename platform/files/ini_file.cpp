@@ -2,6 +2,7 @@
 
 #include <ini.h>
 
+#include <cctype>
 #include <charconv>
 #include <string>
 
@@ -25,9 +26,22 @@ std::string_view unquoted(std::string_view value) {
     return value;
 }
 
+// The reader keeps names in buffers of 50 bytes with the NUL, and trims keys with isspace.
+constexpr std::size_t kMaxName = 49;
+
+bool space_edge(std::string_view name) {
+    return std::isspace(static_cast<unsigned char>(name.front())) ||
+           std::isspace(static_cast<unsigned char>(name.back()));
+}
+
 bool plain_name(std::string_view name) {
-    return !name.empty() && trim(name) == name &&
-           name.find_first_of("[]=\r\n;#") == std::string_view::npos;
+    return !name.empty() && name.size() <= kMaxName && !space_edge(name) &&
+           name.find_first_of(std::string_view("[]=\r\n;#\0", 8)) == std::string_view::npos;
+}
+
+// A key also ends at ":", which the reader takes for "=".
+bool plain_key(std::string_view key) {
+    return plain_name(key) && key.find(':') == std::string_view::npos;
 }
 
 }  // namespace
@@ -123,7 +137,7 @@ std::string IniFile::read_text(std::string_view section, std::string_view key,
 }
 
 bool IniFile::write_number(std::string_view section, std::string_view key, double value) {
-    if (!plain_name(section) || !plain_name(key)) return false;
+    if (!plain_name(section) || !plain_key(key)) return false;
     char digits[64];
     auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
     if (error != std::errc{}) return false;
@@ -132,7 +146,7 @@ bool IniFile::write_number(std::string_view section, std::string_view key, doubl
 }
 
 bool IniFile::write_text(std::string_view section, std::string_view key, std::string_view text) {
-    if (!plain_name(section) || !plain_name(key)) return false;
+    if (!plain_name(section) || !plain_key(key)) return false;
     if (text.find_first_of("\r\n") != std::string_view::npos) return false;
     if (text.find(" ;") != std::string_view::npos || text.find("\t;") != std::string_view::npos) {
         return false;

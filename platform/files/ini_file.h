@@ -29,8 +29,9 @@ class IniFile {
     std::string read_text(std::string_view section, std::string_view key,
                           std::string_view fallback = {}) const;
 
-    // Setters refuse (false) what the reader could not give back: names with brackets, "=",
-    // or line breaks, and texts with line breaks, " ;" (a comment to the reader) or too long.
+    // Setters refuse (false) what the reader could not give back: names over 49 bytes, with
+    // brackets, "=", ";", "#" or line breaks, blank edges (form feeds too), keys with ":", and
+    // texts with line breaks, " ;" (a comment to the reader) or too long.
     bool write_number(std::string_view section, std::string_view key, double value);
     bool write_text(std::string_view section, std::string_view key, std::string_view text);
 

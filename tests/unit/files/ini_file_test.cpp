@@ -76,6 +76,36 @@ TEST(IniFileTest, RefusesWritesTheReaderCouldNotGiveBack) {
     EXPECT_EQ(ini.to_text(), "");
 }
 
+// Names the reader would cut, split or trim: each is refused, and a name at the limit is
+// written and read back whole.
+TEST(IniFileTest, RefusesNamesTheReaderCouldNotGiveBack) {
+    const std::string longest(49, 's');
+    struct Case {
+        const char* what;
+        std::string section, key;
+    } cases[] = {
+        {"section over 49 bytes", longest + "s", "k"},
+        {"key over 49 bytes", "s", longest + "k"},
+        {"key with a colon", "s", "a:b"},
+        {"key with a form-feed edge", "s", "k\f"},
+        {"key with a vertical-tab edge", "s", "\vk"},
+        {"section with a form-feed edge", "\fs", "k"},
+        {"key with a NUL", "s", std::string("a\0b", 3)},
+    };
+    for (const auto& c : cases) {
+        IniFile ini;
+        EXPECT_FALSE(ini.write_number(c.section, c.key, 1)) << c.what;
+        EXPECT_FALSE(ini.write_text(c.section, c.key, "v")) << c.what;
+        EXPECT_EQ(ini.to_text(), "") << c.what;
+    }
+    IniFile ini;
+    ASSERT_TRUE(ini.write_number(longest, longest, 2.5));
+    ASSERT_TRUE(ini.write_text("time:s", "k", "v"));
+    const IniFile back = IniFile::parse(ini.to_text());
+    EXPECT_EQ(back.read_number(longest, longest), 2.5);
+    EXPECT_EQ(back.read_text("time:s", "k"), "v");
+}
+
 TEST(IniFileTest, MissingFileLoadsNothing) {
     test::TempFolder save, data;
     SaveArea files(save.path(), data.path());
