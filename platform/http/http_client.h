@@ -3,8 +3,9 @@
 // once a frame from the game thread (no threads of its own) and pushes every reply, and every
 // progress report of a download, to the async queue as an AsyncKind::Http event with the data
 // members id, status (0 done, 1 progress, below 0 failure: refused, timed out, network off,
-// URL refused), http_status, result (body text, or the saved file's path), url (as sent), and
-// for downloads contentLength and sizeDownloaded. Failures also carry an "error" text.
+// URL refused, reply over its size cap), http_status, result (body text, or the saved file's
+// path), url (as sent), and for downloads contentLength and sizeDownloaded. Failures also
+// carry an "error" text.
 #include <cstdint>
 #include <deque>
 #include <filesystem>

@@ -1,6 +1,7 @@
 #pragma once
 // How an HttpClient behaves; fixed at construction except where the client has a setter.
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 namespace lf {
@@ -16,6 +17,10 @@ struct HttpOptions {
     std::chrono::milliseconds connect_timeout{10'000};
     std::chrono::milliseconds request_timeout{60'000};    // whole request, reply included
     std::chrono::milliseconds download_timeout{600'000};  // whole download
+    // Larger replies fail like a lost connection (status -1, error "reply too large"): an API
+    // reply is a few KB, and a pack never comes near what one pack may unpack to.
+    std::int64_t max_reply_bytes = std::int64_t{4} << 20;
+    std::int64_t max_download_bytes = std::int64_t{512} << 20;
     // Certificates to trust instead of the system's (a self-hosted server); empty: the system's.
     std::string ca_file{};
 };

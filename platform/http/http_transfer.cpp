@@ -26,6 +26,10 @@ bool HttpTransfer::prepare(const HttpOptions& options, std::string& error) {
         return false;
     }
     const auto total = is_download_ ? options.download_timeout : options.request_timeout;
+    max_bytes_ = is_download_ ? options.max_download_bytes : options.max_reply_bytes;
+    // A declared length over the cap ends the transfer before the body; the count below
+    // catches replies that declare none.
+    curl_easy_setopt(easy_, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(max_bytes_));
     curl_easy_setopt(easy_, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, error_text_);
@@ -123,6 +127,12 @@ bool HttpTransfer::close_download(bool keep, std::string& error) {
 size_t HttpTransfer::on_data(char* data, size_t size, size_t count, void* self) {
     auto* transfer = static_cast<HttpTransfer*>(self);
     const size_t bytes = size * count;
+    const size_t held =
+        transfer->is_download_ ? size_t(transfer->received_) : transfer->reply_body_.size();
+    if (held + bytes > size_t(transfer->max_bytes_)) {
+        transfer->too_large_ = true;
+        return 0;  // curl stops with a write error
+    }
     if (transfer->is_download_) {
         // A short write makes curl stop with a write error.
         const size_t written = std::fwrite(data, 1, bytes, transfer->file_);
@@ -169,6 +179,8 @@ std::vector<Value> HttpTransfer::finish(CURLcode outcome) {
     const bool complete = outcome == CURLE_OK;
     std::string error;
     if (!complete) error = error_text_[0] ? error_text_ : curl_easy_strerror(outcome);
+    if (too_large_ || outcome == CURLE_FILESIZE_EXCEEDED)
+        error = "reply too large (over " + std::to_string(max_bytes_) + " bytes)";
     std::vector<Value> events;
     Value last = event(complete ? 0 : -1);
     if (!is_download_) {

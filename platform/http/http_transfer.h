@@ -68,6 +68,8 @@ class HttpTransfer {
     curl_slist* header_list_ = nullptr;
     std::string request_body_;
     std::string reply_body_;
+    int64_t max_bytes_ = 0;  // of the body; more ends the transfer
+    bool too_large_ = false;
     char error_text_[CURL_ERROR_SIZE] = {};
     // Downloads only.
     bool is_download_ = false;

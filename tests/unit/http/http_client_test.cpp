@@ -164,6 +164,38 @@ TEST_F(HttpClientTest, FailedDownloadsLeaveNoFile) {
     EXPECT_TRUE(folder_names(folder_).empty());
 }
 
+// A reply over the cap fails like a lost connection, with or without a declared length,
+// and a download over it leaves no file.
+TEST_F(HttpClientTest, RepliesOverTheirCapFail) {
+    const int64_t cap = test::TestServer::kFileSize - 1;
+    HttpClient capped{
+        queue_, {.wait_for_loopback = true, .max_reply_bytes = cap, .max_download_bytes = cap}};
+    for (const char* path : {"/file.zip", "/stream.zip"}) {
+        SCOPED_TRACE(path);
+        capped.request("GET", server_.url(path), {}, "");
+        capped.download(server_.url(path), folder_ / "pack.zip");
+        capped.poll();
+        int failures = 0;
+        for (const Value& event : take_http(queue_)) {
+            if (event["status"] == 1) continue;
+            EXPECT_EQ(event["status"], -1);
+            EXPECT_EQ(event["result"], "");
+            EXPECT_NE(event["error"].get<std::string>().find("too large"), std::string::npos);
+            ++failures;
+        }
+        EXPECT_EQ(failures, 2);
+        EXPECT_TRUE(folder_names(folder_).empty());
+    }
+    HttpClient roomy{
+        queue_,
+        {.wait_for_loopback = true, .max_reply_bytes = cap + 1, .max_download_bytes = cap + 1}};
+    roomy.request("GET", server_.url("/stream.zip"), {}, "");
+    roomy.poll();
+    const std::vector<Value> events = take_http(queue_);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["result"].get<std::string>().size(), test::TestServer::kFileSize);
+}
+
 TEST_F(HttpClientTest, RefusedConnectionsAndTimeOutsAreFailures) {
     client_.set_timeouts(2000ms, 300ms, 300ms);
     client_.request("GET", "http://127.0.0.1:" + std::to_string(test::closed_port()) + "/", {}, "");

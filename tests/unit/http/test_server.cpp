@@ -83,6 +83,20 @@ void TestServer::add_routes() {
                                      return true;
                                  });
     });
+    // The same bytes without a declared length.
+    server_.Get("/stream.zip", [](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider(
+            "application/zip", [](size_t offset, httplib::DataSink& sink) {
+                const std::string all = file_content();
+                if (offset >= kFileSize) {
+                    sink.done();
+                    return true;
+                }
+                const size_t chunk = std::min<size_t>(16'384, kFileSize - offset);
+                sink.write(all.data() + offset, chunk);
+                return true;
+            });
+    });
     server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
         wait_or_stop(std::chrono::seconds(5));
         res.set_content("late", "text/plain");
