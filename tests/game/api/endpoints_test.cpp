@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/core_globals.h"
-#include "core/request_encoding.h"
 #include "online_game.h"
 #include "platform/files/md5.h"
 #include "social/czoapi_challenge.h"
@@ -27,7 +26,8 @@ struct Step {
     const char* method;
     const char* path;
     bool token;
-    std::function<Value(const Ids&)> pairs;  // expected, in order, api_token left out
+    // Expected, in order, api_token left out; for GET the exact query text, api_token in.
+    std::function<Value(const Ids&)> pairs;
     std::function<void(Instance&, Ids&, RequestOk, RequestError)> call;
     std::function<void(Ids&, const Value&)> keep = {};  // reads ids from the reply
     std::function<void(OnlineGame&, Ids&)> prepare = {};
@@ -64,17 +64,14 @@ std::vector<Step> steps() {
     return {
         {"user_private", "GET", "user/private", true,
          [](const Ids&) {
-             return Value{{"connected_seconds", 3600},
-                          {"connected_limit", 50},
-                          {"canciones_completadas", 0}};
+             return "connected_seconds=3600&connected_limit=50&canciones_completadas=0&"
+                    "api_token=tok-me";
          },
          [](Instance& i, Ids&, RequestOk ok, RequestError e) {
              czoapi_user_get_private_data(i, ok, e);
          }},
         {"user_public", "GET", "user/public", true,
-         [](const Ids& d) {
-             return Value{{"id", d.rival}};
-         },
+         [s](const Ids& d) { return "id=" + s(d.rival) + "&api_token=tok-me"; },
          [s](Instance& i, Ids& d, RequestOk ok, RequestError e) {
              czoapi_user_get_public_data(i, s(d.rival), bind_ok(ok), bind_error(e));
          }},
@@ -83,10 +80,17 @@ std::vector<Step> steps() {
              return Value{{"hash", md5_of("8" + s(d.me))},
                           {"id", s(d.me)},
                           {"game", "8"},
-                          {"username", "Renamed1"}};
+                          {"username",
+                           "Ren\xc3\xa9"
+                           "e1"}};
          },
          [](Instance& i, Ids&, RequestOk ok, RequestError e) {
-             czoapi_user_update_data(i, {{"username", "Renamed1"}, {"id", 1}}, ok, e);
+             czoapi_user_update_data(i,
+                                     {{"username",
+                                       "Ren\xc3\xa9"
+                                       "e1"},
+                                      {"id", 1}},
+                                     ok, e);
          }},
         {"set_locale", "POST", "user/set_locale", true,
          [](const Ids&) {
@@ -102,7 +106,7 @@ std::vector<Step> steps() {
          [](Instance& i, Ids&, RequestOk ok, RequestError e) {
              czoapi_user_set_gcm_token(i, "push-new", ok, e);
          }},
-        {"user_random", "GET", "user/random", true, [](const Ids&) { return Value::object(); },
+        {"user_random", "GET", "user/random", true, [](const Ids&) { return "api_token=tok-me"; },
          [](Instance& i, Ids&, RequestOk ok, RequestError e) {
              czoapi_user_get_random_data(i, ok, e);
          }},
@@ -161,9 +165,7 @@ std::vector<Step> steps() {
              czoapi_challenge_set_can_delete(i, d.challenge, true, ok, e);
          }},
         {"challenge_list", "GET", "challenge", true,
-         [](const Ids& d) {
-             return Value{{"challenge", d.challenge}};
-         },
+         [](const Ids& d) { return "challenge=" + d.challenge.dump() + "&api_token=tok-me"; },
          [](Instance& i, Ids& d, RequestOk ok, RequestError e) {
              czoapi_challenge_list(i, d.challenge, ok, e);
          }},
@@ -191,10 +193,7 @@ std::vector<Step> steps() {
              czoapi_confrontation_send_score(i, d.confrontation, 5000, ok, e);
          }},
         {"score_get", "GET", "score", false,
-         [](const Ids&) {
-             return Value{{"game", 8},       {"song", 1},       {"difficulty", 2},
-                          {"sort", "score"}, {"order", "desc"}, {"limit", 100}};
-         },
+         [](const Ids&) { return "game=8&song=1&difficulty=2&sort=score&order=desc&limit=100"; },
          [](Instance& i, Ids&, RequestOk ok, RequestError e) {
              czoapi_score_get(i, 1, 2, "score", false, ok, e);
          }},
@@ -203,24 +202,29 @@ std::vector<Step> steps() {
              return Value{{"game", 8},
                           {"song", 1},
                           {"difficulty", 2},
-                          {"name", "Renamed1"},
+                          {"name",
+                           "Ren\xc3\xa9"
+                           "e1"},
                           {"id", d.me},
                           {"score", 12345},
                           {"replace", "1"},
-                          {"hash", md5_of("Renamed112345")},
+                          // md5 of the UTF-8 bytes of "Renée1" + "12345" + the password
+                          {"hash", "6d91ce08326e53f7b0a31176eb61ecce"},
                           {"api_token", "tok-me"}};
          },
          [](Instance& i, Ids& d, RequestOk ok, RequestError e) {
-             czoapi_score_send(i, 1, 2, "Renamed1", 12345, true, d.me, ok, e);
+             czoapi_score_send(i, 1, 2,
+                               "Ren\xc3\xa9"
+                               "e1",
+                               12345, true, d.me, ok, e);
          }},
-        {"tournament_active", "GET", "tournament", true, [](const Ids&) { return Value::object(); },
+        {"tournament_active", "GET", "tournament", true,
+         [](const Ids&) { return "api_token=tok-me"; },
          [](Instance& i, Ids&, RequestOk ok, RequestError e) {
              czoapi_tournament_get_active(i, ok, e);
          }},
         {"tournament_history", "GET", "tournament/history", true,
-         [](const Ids&) {
-             return Value{{"page", 1}};
-         },
+         [](const Ids&) { return "page=1&api_token=tok-me"; },
          [](Instance& i, Ids&, RequestOk ok, RequestError e) {
              czoapi_tournament_get_history(i, 1, ok, e);
          }},
@@ -243,20 +247,17 @@ std::vector<Step> steps() {
     };
 }
 
-// The pairs as they reached the server: a GET query's values are texts, so both sides are
-// compared as texts; a JSON body keeps its types.
+// The pairs as they reached the server: a GET query as its exact text, a JSON body with its
+// types and order (the token last).
 void expect_pairs(const LoggedRequest& got, const Value& expected, bool token, bool get,
                   const char* name) {
+    if (get) {
+        EXPECT_EQ(got.query, expected.get<std::string>()) << name;
+        return;
+    }
     Value want = expected;
     if (token) want["api_token"] = "tok-me";
-    if (get) {
-        std::string query;
-        for (const auto& [k, v] : want.items())
-            query += (query.empty() ? "" : "&") + k + "=" + core::string_url_encode(v);
-        EXPECT_EQ(got.query, query) << name;
-    } else {
-        EXPECT_EQ(Value::parse(got.body).dump(), want.dump()) << name;  // order too: token last
-    }
+    EXPECT_EQ(Value::parse(got.body).dump(), want.dump()) << name;
 }
 
 TEST(Endpoints, EveryOperationRoundTripsWithItsPairsTokenAndHash) {
