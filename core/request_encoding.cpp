@@ -69,9 +69,9 @@ size_t secret_name_length(const std::string& s, size_t at) {
 size_t next_secret_name(const std::string& s, size_t from) {
     for (size_t at = s.find("_token", from); at != std::string::npos;
          at = s.find("_token", at + 1)) {
-        if (at < 3) continue;
+        if (at < from + 3) continue;
         const size_t start = at - 3;
-        if (start > 0 && s[start - 1] == '"' && secret_name_length(s, start - 1) > 0 &&
+        if (start > from && s[start - 1] == '"' && secret_name_length(s, start - 1) > 0 &&
             s.compare(at + 6, 1, "\"") == 0)
             return start - 1;
         if (secret_name_length(s, start) > 0) return start;
