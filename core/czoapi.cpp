@@ -158,9 +158,10 @@ void register_czoapi_hooks(Game& game) {
         if (auto c = g.world().first<obj_czoapi>()) return c->GAME_ID;
         return std::nullopt;
     };
-    h.start_push_token_poll = [](Game& g) {
-        if (auto c = g.world().first<obj_czoapi>()) c->alarm[0] = kFirstTokenPollFrames;
-    };
+}
+
+void start_push_token_poll(Game& game) {
+    if (auto c = game.world().first<obj_czoapi>()) c->alarm[0] = kFirstTokenPollFrames;
 }
 
 }  // namespace lf::core

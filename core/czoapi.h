@@ -43,7 +43,9 @@ class obj_czoapi : public Instance {
     void developer_keys();
 };
 
-// Registers the controller's start-up hooks (its game id, the push-token poll).
+// Registers the controller's game id for the player record.
 void register_czoapi_hooks(Game& game);
+// Starts polling the push service for the device's token, while the controller exists.
+void start_push_token_poll(Game& game);
 
 }  // namespace lf::core

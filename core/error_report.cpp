@@ -1,7 +1,6 @@
 #include "core/error_report.h"
 
 #include "core/core_globals.h"
-#include "core/crash_report.h"
 #include "core/hooks.h"
 #include "core/print.h"
 #include "core/user_data.h"
@@ -110,8 +109,6 @@ void register_error_reporting(Game& game) {
         if (g.state<ReportState>().posting) return;
         scr_slack_notification(g, text, kErrorChannel);
     };
-    h.report_crash_file = report_crash_file;
-    h.scr_handle_errors = scr_handle_errors;
 }
 
 }  // namespace lf::core

@@ -1,7 +1,7 @@
 #pragma once
-// What the core calls in the subsystems above it (accounts, songs, duels, the interface kit)
-// and in core pieces that come later. The higher side registers its function at start-up;
-// an empty hook is skipped, and each caller says what it does without one.
+// What the core calls in the subsystems above it (accounts, songs, duels, the interface kit).
+// The higher side registers its function at start-up; an empty hook is skipped, and each
+// caller says what it does without one.
 #include <functional>
 #include <optional>
 #include <string>
@@ -48,18 +48,16 @@ struct Hooks {
     std::function<void(Game&)> scr_descargar;                        // release one hold
     // Makes the title screen's start button at a room position.
     std::function<void(Game&, double x, double y)> create_start_button;
+    // Sets the start button's title again, when it exists; with pulse also a short
+    // shrink-and-grow.
+    std::function<void(Game&, bool pulse)> refresh_start_button;
 
-    // --- core pieces still to come ------------------------------------------------------
-    // Posts an ERROR line to the error webhook.
+    // --- core seams -----------------------------------------------------------------------
+    // Posts an ERROR line to the error webhook; tests put a recorder here.
     std::function<void(Game&, const std::string& text)> post_error_report;
-    // Posts and deletes "crash.txt" left by an earlier run.
-    std::function<void(Game&)> report_crash_file;
-    // Installs the handler of unhandled errors (crash file and crash report).
-    std::function<void(Game&)> scr_handle_errors;
-    // The web-API controller's game id, while that controller exists.
+    // The web-API controller's game id, while that controller exists (the player record sits
+    // below that controller, so it asks through here).
     std::function<std::optional<int>(Game&)> api_game_id;
-    // Starts the web-API controller's push-token polling.
-    std::function<void(Game&)> start_push_token_poll;
 };
 
 Hooks& hooks(Game& game);

@@ -2,6 +2,8 @@
 
 #include "core/analytics.h"
 #include "core/core_globals.h"
+#include "core/crash_report.h"
+#include "core/czoapi.h"
 #include "core/global_init.h"
 #include "core/hooks.h"
 #include "core/palette.h"
@@ -60,7 +62,7 @@ void obj_init_vars::second_load() {
     }
     Hooks& h = hooks(g);
     print(g, 1, "Segunda carga iniciando");
-    if (h.report_crash_file) h.report_crash_file(g);
+    report_crash_file(g);
     const bool has_user = h.have_user && h.have_user(g);
     if (member_of(gl.userData, "gameId").is_null() && has_user && h.api_game_id) {
         if (auto id = h.api_game_id(g)) setUserValue(g, "gameId", *id);
@@ -69,7 +71,7 @@ void obj_init_vars::second_load() {
     if (h.scr_descargar) h.scr_descargar(g);
     initConfigValues(g);
     print(g, 1, "---- Segunda Carga Finalizada ----");
-    if (h.start_push_token_poll) h.start_push_token_poll(g);
+    start_push_token_poll(g);
     World& w = g.world();
     w.create<obj_seq_intro>(w.room_width() / 2, w.room_height() * 0.9);
     start_menu_music();
@@ -95,7 +97,7 @@ void obj_init_vars::third_load() {
     Game& g = game();
     print(g, 1, "Tercer carga iniciando");
     g.platform().services().crash_reports().set_collection(true);
-    if (auto& handler = hooks(g).scr_handle_errors) handler(g);
+    scr_handle_errors(g);
     if (auto logo = g.world().first<obj_seq_intro>()) logo->alarm[1] = kTitleDecisionFrames;
     print(g, 1, "Tercer carga Fin");
 }

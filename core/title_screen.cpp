@@ -47,25 +47,25 @@ void obj_seq_intro::on_user_event(int index) {
 void obj_seq_intro::title_decision() {
     Game& g = game();
     print(g, 1, "---- CARGA FINALIZADA CORRECTAMENTE ----");
-    Hooks& h = hooks(g);
-    if (has_user(g)) {
-        if (h.start_private_sync) h.start_private_sync(*this);
-        return;
-    }
-    if (globals(g).isLogged) {
-        print(g, 2, "Usuario logeado en google pero sin usuario, raro");
-        if (h.continueToInicio) h.continueToInicio(g);
+    const bool account = has_user(g);
+    if (account || globals(g).isLogged) {
+        if (!account) print(g, 2, "Usuario logeado en google pero sin usuario, raro");
+        continue_after_title(*this);
         return;
     }
     print(g, 1, "Primera carga, usuario sin logear y sin usuario");
     if (auto text = g.world().first<obj_seq_text>()) text->cargando = false;
     World& w = g.world();
-    if (h.create_start_button) h.create_start_button(g, w.room_width() / 2, w.room_height() * 0.84);
+    if (auto& make = hooks(g).create_start_button)
+        make(g, w.room_width() / 2, w.room_height() * 0.84);
 }
 
 // --- the loading text -------------------------------------------------------------------
 
 void obj_seq_text::on_create() {
+    // A light plate under the text: the dark blue would not read on the dark title background.
+    if (auto plate = game().sprites().find("spr_seq_text_fondo")) sprite_index = *plate;
+    image_speed = 0;
     textoCargando = getTranslate(game(), "Cargando", "Loading");
     color_cargando = rgb(0x004299);
     cargando = true;
@@ -94,6 +94,7 @@ void obj_seq_text::on_step() {
 
 void obj_seq_text::on_draw() {
     if (!cargando) return;
+    game().draw_self(*this);
     scr_draw_text(*this, textoCargando + puntitos_text,
                   {.x = world().room_width() / 2,
                    .y = y - 2,
@@ -103,10 +104,16 @@ void obj_seq_text::on_draw() {
                    .valign = 0});
 }
 
-// --- the start button -------------------------------------------------------------------
+// --- leaving the title ------------------------------------------------------------------
 
-void obj_button_start_game::event_user(int index) {
-    if (auto* self = dynamic_cast<Instance*>(this)) self->event_user(index);
+void continue_after_title(Instance& caller) {
+    Game& g = caller.game();
+    Hooks& h = hooks(g);
+    if (has_user(g)) {
+        if (h.start_private_sync) h.start_private_sync(caller);
+    } else if (h.continueToInicio) {
+        h.continueToInicio(g);
+    }
 }
 
 }  // namespace lf::core

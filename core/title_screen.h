@@ -1,6 +1,6 @@
 #pragma once
-// The title screen of the first room: the logo (whose user event 9 is the title decision),
-// the "Cargando" text with its cycling dots, and the start button.
+// The title screen of the first room: the logo (whose user event 9 is the title decision) and
+// the "Cargando" text with its cycling dots. The interface kit makes the start button.
 #include <string>
 
 #include "engine/instance.h"
@@ -33,15 +33,9 @@ class obj_seq_text : public Instance {
     std::string puntitos_text = "...";
 };
 
-// The start button as the core sees it. The interface kit builds it on its button base and
-// registers the hook that makes it; the login controller refreshes its title.
-class obj_button_start_game {
-  public:
-    virtual ~obj_button_start_game() = default;
-    // Sets the title; with true also gives the button a short shrink-and-grow pulse.
-    virtual void updateText(bool pulse = false) = 0;
-    // Fires a user event of the button (10 is its click).
-    void event_user(int index);
-};
+// Leaves the title screen for the game: a player with a server account is synced first (the
+// sync moves on when it answers); any other player goes on at once. `caller` receives the
+// sync's replies.
+void continue_after_title(Instance& caller);
 
 }  // namespace lf::core

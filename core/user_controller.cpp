@@ -6,7 +6,6 @@
 #include "core/print.h"
 #include "core/record_member.h"
 #include "core/startup.h"
-#include "core/title_screen.h"
 #include "core/user_data.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
@@ -69,7 +68,7 @@ void obj_userController::data_loaded() {
     CoreGlobals& gl = globals(g);
     Hooks& h = hooks(g);
     print(g, 1, "--- Fin Usuario DataLoad --- ");
-    if (auto button = g.world().first<obj_button_start_game>()) button->updateText(true);
+    if (h.refresh_start_button) h.refresh_start_button(g, true);
     if (auto& name_hook = h.generateRandomName) {
         const Value name = member_of(gl.userData, "username");
         if (name.is_string() && name.get<std::string>().empty())

@@ -31,17 +31,24 @@ std::string text_of(const Value& v) {
     return "";
 }
 
-// Shows a loading-overlay text once the room that a deferred room change opens has started:
-// shown in the old room, the overlay would go with it.
-class obj_pending_loader_text : public Instance {
+constexpr const char* kSyncErrorKey = "error_obtener_informacion";
+constexpr const char* kSyncErrorText = "There was an error getting the user's information.";
+
+void show_sync_error(Game& game) {
+    core::getTranslate(game, kSyncErrorKey, kSyncErrorText, 1, 3);
+}
+
+// Tells the player of a failed sync in a message box of the room they go on to: the title
+// room's loader goes with the room change, and a loader opened for the text would hold every
+// button back with nothing left to release it.
+class obj_sync_error_notice : public Instance {
   public:
-    LF_OBJECT(obj_pending_loader_text)
+    LF_OBJECT(obj_sync_error_notice)
     void on_create() override { persistent = true; }
     void on_room_start() override {
-        core::getTranslate(game(), key, fallback, 1, 4);
+        show_sync_error(game());
         destroy();
     }
-    std::string key, fallback;
 };
 
 }  // namespace
@@ -89,15 +96,10 @@ void scr_callback_error_getPrivateData(Instance& self, int code, const std::stri
     core::print(game, 2, "user/private failed:", code, title);
     setUserOnline(game, false);
     continueToInicio(game);
-    auto show = [](obj_pending_loader_text& p) {
-        p.key = "error_obtener_informacion";
-        p.fallback = "There was an error getting the user's information.";
-    };
     if (game.world().room_change_pending())
-        game.world().create<obj_pending_loader_text>(0, 0, 0, show);
+        game.world().create<obj_sync_error_notice>(0, 0);
     else
-        core::getTranslate(game, "error_obtener_informacion",
-                           "There was an error getting the user's information.", 1, 4);
+        show_sync_error(game);
 }
 
 void register_private_sync_hooks(Game& game) {

@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "ui/bar_button_base.h"
 #include "ui/button.h"
+#include "ui/focus_hint.h"
 #include "ui/loading.h"
 #include "ui/message_box.h"
 #include "ui/overlay.h"
@@ -64,6 +65,7 @@ template Ref<obj_parent_botones> getObjetoEncimado<obj_parent_boton_interfaz>(ob
 
 bool scr_puedo(obj_parent_botones& self) {
     Game& g = self.game();
+    if (auto hint = g.world().first<obj_tuto_base>()) return hint->names(self);
     if (named_exists(g, "obj_botduelo_solo")) return self.boton_confirmatorio;
     if (!self.visible || !self.isButton || !self.mostrar) return false;
     const PointerState& p = g.input().pointer(0);

@@ -37,16 +37,9 @@ Ref<obj_scr_mensaje> createMessage(Game& game, const std::string& text, bool con
     return box;
 }
 
-bool toast_is_long(const std::string& text, bool long_toast) {
-    return long_toast || utf8_length(text) > kShortToastMaxChars;
-}
-
 void showToast(Game& game, const std::string& text, bool long_toast) {
     core::print(game, 0, "Mostrando Toast: " + text);
-    // The device toast picks its form from the text's length; a long flag on a short text
-    // still shows the short form.
-    (void)long_toast;
-    game.platform().device().toasts().show(text);
+    game.platform().device().toasts().show(text, long_toast);
 }
 
 }  // namespace lf::ui

@@ -22,6 +22,5 @@ Ref<obj_scr_mensaje> scr_mensaje(Game& game, const std::string& text, int kind =
 Ref<obj_scr_mensaje> createMessage(Game& game, const std::string& text, bool construction = false);
 // Shows the device's toast: the long form for the long flag or more than 30 characters.
 void showToast(Game& game, const std::string& text, bool long_toast = true);
-bool toast_is_long(const std::string& text, bool long_toast);
 
 }  // namespace lf::ui

@@ -1,10 +1,10 @@
 #include "ui/start_button.h"
 
 #include "core/core_globals.h"
-#include "core/hooks.h"
 #include "core/print.h"
 #include "core/record_member.h"
 #include "core/sound.h"
+#include "core/title_screen.h"
 #include "core/translate.h"
 #include "core/tween.h"
 #include "core/user_controller.h"
@@ -15,15 +15,6 @@
 #include "ui/upper_case.h"
 
 namespace lf::ui {
-
-namespace {
-
-bool has_user(Game& game) {
-    auto& h = core::hooks(game).have_user;
-    return h && h(game);
-}
-
-}  // namespace
 
 void obj_button_start_game::on_create() {
     obj_parent_botones::on_create();
@@ -99,16 +90,15 @@ void obj_button_start_game::on_click() {
                 gl.isLogged ? " --- SESION CON GOOGLE --- " : " --- SESION COMO INVITADO --- ");
     core::print(g, 1, "Numero de sesion: ", core::member_of(gl.userData, "cantidad_sesiones"));
     scr_cargar(g, std::string(), false, "", this);
-    core::Hooks& h = core::hooks(g);
-    if (has_user(g)) {
-        if (h.start_private_sync) h.start_private_sync(*this);
-    } else if (h.continueToInicio) {
-        h.continueToInicio(g);
-    }
+    core::continue_after_title(*this);
 }
 
 void create_start_button(Game& game, double x, double y) {
     game.world().create<obj_button_start_game>(x, y);
+}
+
+void refresh_start_button(Game& game, bool pulse) {
+    if (auto button = game.world().first<obj_button_start_game>()) button->updateText(pulse);
 }
 
 }  // namespace lf::ui

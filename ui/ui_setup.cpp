@@ -25,6 +25,7 @@ void register_ui(Game& game) {
     h.scr_cargar = [](Game& g, const std::string& text) { scr_cargar(g, text); };
     h.scr_descargar = [](Game& g) { scr_descargar(g); };
     h.create_start_button = create_start_button;
+    h.refresh_start_button = refresh_start_button;
     core::translate_display(game).scr_mensaje = [](Game& g, const std::string& text, int kind) {
         scr_mensaje(g, text, kind);
     };

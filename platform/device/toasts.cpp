@@ -10,9 +10,9 @@ size_t utf8_length(std::string_view text) {
     return count;
 }
 
-void Toasts::show(std::string text) {
+void Toasts::show(std::string text, bool long_form) {
     Toast toast;
-    toast.long_form = utf8_length(text) > kShortToastMaxChars;
+    toast.long_form = long_form || utf8_length(text) > kShortToastMaxChars;
     toast.seconds = toast.long_form ? kLongToastSeconds : kShortToastSeconds;
     toast.text = std::move(text);
     log_to(log_, LogLevel::Info, std::string("toast: ") + toast.text);

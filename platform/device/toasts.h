@@ -1,6 +1,7 @@
 #pragma once
-// The native toast, drawn by the game as a timed message: the short form for up to 30
-// characters, the long form above. Toasts queue; each shows for its duration, then the next.
+// The native toast, drawn by the game as a timed message: the long form when asked for or for
+// more than 30 characters, the short form otherwise. Toasts queue; each shows for its
+// duration, then the next.
 #include <deque>
 #include <string>
 
@@ -23,7 +24,7 @@ class Toasts {
   public:
     explicit Toasts(LogHook log) : log_(std::move(log)) {}
 
-    void show(std::string text);
+    void show(std::string text, bool long_form = false);
     // The toast on screen, or null.
     const Toast* current() const;
     size_t queued() const { return queue_.size(); }

@@ -8,8 +8,8 @@
 #include "core/core_globals.h"
 #include "core/playerprefs.h"
 #include "core/record_member.h"
-#include "core/title_screen.h"
 #include "launch.h"
+#include "ui/start_button.h"
 
 namespace lf::test {
 namespace {
@@ -49,7 +49,7 @@ TEST_F(Startup, FirstLaunchRunsTheThreeStagesAtTheirFrames) {
     EXPECT_EQ(first.frame_of("INFO: Tercer carga iniciando"), second + 90);
     EXPECT_EQ(first.frame_of("INFO: ---- CARGA FINALIZADA CORRECTAMENTE"), second + 120);
     EXPECT_EQ(first.frame_of("INFO: Primer carga finalizada"), 0);
-    EXPECT_TRUE(first.game().world().exists<core::obj_button_start_game>());
+    EXPECT_TRUE(first.game().world().exists<ui::obj_button_start_game>());
 }
 
 TEST_F(Startup, TwoLaunchesCountSessionsInTheStoreWhileTheRecordKeepsTheEarlierCount) {
@@ -81,7 +81,7 @@ TEST_F(Startup, TheFirstSessionGoesToTheTutorialAndALaterOneHome) {
         Launch launch(save);
         launch.start();
         launch.run_to_title();
-        auto button = launch.game().world().first<core::obj_button_start_game>();
+        auto button = launch.game().world().first<ui::obj_button_start_game>();
         ASSERT_TRUE(button);
         button->event_user(10);
         launch.game().step();
@@ -136,7 +136,7 @@ TEST_F(Startup, ADamagedStoreIsKeptAsideAndTheGameStillStarts) {
         again.run_to_title();
         EXPECT_TRUE(std::filesystem::exists(save / "playerprefs.sav.bad"));
         EXPECT_GE(again.count_of("$$$$$$$$$$$$$$$$$$$$$\nERROR: playerprefs:"), 1);
-        EXPECT_TRUE(again.game().world().exists<core::obj_button_start_game>());
+        EXPECT_TRUE(again.game().world().exists<ui::obj_button_start_game>());
         // A fresh store again: the session count starts over.
         EXPECT_EQ(core::playerprefs_get(again.game(), "cantidad_sesiones"), 1);
     }

@@ -1,9 +1,14 @@
 // A returning player with a server account: the title screen syncs with the game server once
-// instead of showing the start button, and a failed sync still moves on with its message.
+// instead of showing the start button, and a failed sync still moves on and says so in a
+// message box that the player closes.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "app/game_setup.h"
 #include "core/playerprefs.h"
@@ -11,7 +16,9 @@
 #include "platform/root/platform.h"
 #include "social/private_sync.h"
 #include "tests/support/fake_server/fake_server.h"
+#include "ui/gate.h"
 #include "ui/loading.h"
+#include "ui/message_box.h"
 #include "ui/start_button.h"
 
 namespace lf::test {
@@ -71,15 +78,74 @@ TEST_F(TitleSync, AStoredTokenMakesOneSyncAndNoStartButton) {
     EXPECT_EQ(server.requests_to("user/private").size(), 1u);
 }
 
-TEST_F(TitleSync, AFailedSyncStillMovesOnWithItsMessage) {
-    server.fail_next("user/private", 1, 500);
-    launch({"server_base=" + server.base_url(), "network=true"});
-    run_past_title();
-    EXPECT_EQ(game->world().room_name(), "room_inicio");
-    game->step();
-    auto loader = game->world().first<ui::obj_cargando>();
-    ASSERT_TRUE(loader);
-    EXPECT_EQ(loader->texto.value_or(""), "There was an error getting the user's information.");
+// The base of a loopback port that nothing listens on: connections to it are refused.
+std::string closed_port_base() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), len);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return "http://127.0.0.1:" + std::to_string(ntohs(addr.sin_port));
+}
+
+// A button of the home room, to ask the gate whether the player can tap again.
+class obj_home_probe : public ui::obj_parent_botones {
+  public:
+    LF_OBJECT(obj_home_probe)
+    void on_create() override {
+        obj_parent_botones::on_create();
+        click_gui = 1;
+        if (auto spr = game().sprites().find("spr_boton_menu")) sprite_index = *spr;
+    }
+};
+
+TEST_F(TitleSync, AFailedSyncMovesOnAndTellsThePlayerInABoxTheyCanClose) {
+    struct Case {
+        const char* fault;
+        std::function<std::string(TitleSync&)> arrange;  // gives the server base to use
+    };
+    const Case cases[] = {
+        {"a server error",
+         [](TitleSync& t) {
+             t.server.fail_next("user/private", 1, 500);
+             return t.server.base_url();
+         }},
+        {"a refused token",
+         [](TitleSync& t) {
+             t.launch({"network=false"});
+             core::playerprefs_set(*t.game, "api_token", "tok-stale");
+             t.game.reset();
+             return t.server.base_url();
+         }},
+        {"an unreachable server", [](TitleSync&) { return closed_port_base(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        const std::string base = c.arrange(*this);
+        launch({"server_base=" + base, "network=true"});
+        run_past_title();
+        ASSERT_EQ(game->world().room_name(), "room_inicio");
+        game->run_frames(30);
+        World& w = game->world();
+        EXPECT_FALSE(w.exists<ui::obj_cargando>()) << "the room change took the loader";
+        auto box = w.first<ui::obj_scr_mensaje>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->txt, "There was an error getting the user's information.");
+        auto ok = w.first<ui::obj_scr_mensaje_ok>();
+        ASSERT_TRUE(ok);
+        game->input().pointer_down(0, ok->x, ok->y);
+        game->step();
+        game->input().pointer_up(0, ok->x, ok->y);
+        game->run_frames(30);
+        EXPECT_FALSE(w.exists<ui::obj_scr_mensaje>());
+        EXPECT_FALSE(w.exists<ui::obj_oscuro>());
+        auto probe = w.create<obj_home_probe>(180, 600, 0);
+        EXPECT_TRUE(ui::scr_puedo(*probe)) << "the home room takes taps again";
+        game.reset();
+    }
 }
 
 TEST_F(TitleSync, ANewerServerVersionAsksToUpdate) {

@@ -1,6 +1,6 @@
 // The title screen over whole launches on one save area: the start button and where its tap
 // leads in the first and a later session, a player with a server account who syncs instead,
-// and a screenshot of the screen kept as an artefact.
+// and screenshots of the screen kept as artefacts, its loading text legible.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -9,12 +9,15 @@
 #include "app/game_setup.h"
 #include "core/core_globals.h"
 #include "core/hooks.h"
+#include "core/palette.h"
 #include "core/playerprefs.h"
 #include "core/print.h"
 #include "core/title_screen.h"
 #include "core/translate.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
+#include "platform/video/offscreen_renderer.h"
+#include "tests/support/legibility/legibility.h"
 #include "ui/effects.h"
 #include "ui/loading.h"
 #include "ui/start_button.h"
@@ -120,10 +123,43 @@ TEST_F(Title, AScreenshotOfTheTitleIsKept) {
     launch.start();
     ASSERT_TRUE(launch.run_to_button());
     launch.game.run_frames(30);
-    const std::string file = std::string(TITLE_ARTEFACT_DIR) + "/title_screen.png";
+    std::filesystem::create_directories(ARTEFACT_DIR);
+    const std::string file = std::string(ARTEFACT_DIR) + "/title-start-button.png";
     std::string error;
     ASSERT_TRUE(launch.game.platform().screenshot(file, error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 2000u);
+}
+
+TEST_F(Title, TheLoadingTextReadsOnTheTitle) {
+    TitleLaunch launch(save, true);
+    launch.start();
+    Game& g = launch.game;
+    auto* canvas = dynamic_cast<OffscreenRenderer*>(&g.platform().video());
+    ASSERT_NE(canvas, nullptr);
+    for (int i = 0; i < 400; ++i) {
+        auto logo = g.world().first<core::obj_seq_intro>();
+        if (logo && logo->image_alpha >= 1) break;
+        g.step();
+    }
+    auto text = g.world().first<core::obj_seq_text>();
+    ASSERT_TRUE(text);
+    ASSERT_TRUE(text->cargando) << "still loading when the logo has faded in";
+    text->alarm[0] = -1;  // the dots hold still between the two frames
+    g.step();
+    std::filesystem::create_directories(ARTEFACT_DIR);
+    std::string error;
+    ASSERT_TRUE(g.platform().screenshot(std::string(ARTEFACT_DIR) + "/title-loading.png", error))
+        << error;
+    const std::vector<Rgba> with_text = canvas->read_canvas();
+    text->textoCargando.clear();
+    text->puntitos_text.clear();
+    g.step();
+    const int top = static_cast<int>(text->y) - 20;
+    const TextReading r = read_text(with_text, canvas->read_canvas(),
+                                    CanvasArea{40, top, 320, top + 70}, kCanvasWidth);
+    EXPECT_GT(r.pixels, 100) << "the text is drawn";
+    EXPECT_GE(r.contrast, 4.5);
+    EXPECT_EQ(text->color_cargando, core::rgb(0x004299)) << "in its own dark blue";
 }
 
 }  // namespace

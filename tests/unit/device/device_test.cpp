@@ -113,6 +113,31 @@ TEST_F(DeviceTest, ShareRecordsTheTextAndShowsTheNotice) {
     EXPECT_EQ(device.toasts().current()->text, "Copied");
 }
 
+TEST(Toasts, AreLongPast30CharactersOrWhenAsked) {
+    const std::string thirty(30, 'a');
+    struct Case {
+        std::string text;
+        bool long_flag;
+        bool long_form;
+    };
+    const Case cases[] = {
+        {thirty, false, false},
+        {thirty + "a", false, true},
+        {thirty, true, true},
+        {"short", true, true},
+        {"ñññññññññññññññññññññññññññññ", false, false},  // characters, not bytes
+    };
+    for (const auto& c : cases) {
+        Toasts toasts(nullptr);
+        toasts.show(c.text, c.long_flag);
+        toasts.update(0);
+        ASSERT_NE(toasts.current(), nullptr);
+        EXPECT_EQ(toasts.current()->long_form, c.long_form) << c.text << " " << c.long_flag;
+        EXPECT_DOUBLE_EQ(toasts.current()->seconds,
+                         c.long_form ? kLongToastSeconds : kShortToastSeconds);
+    }
+}
+
 TEST_F(DeviceTest, HeadlessDialogsAlwaysGetABoundedAnswer) {
     Settings s;
     s.set("dialog_auto_answer_seconds", 0);  // "never" is not allowed headless

@@ -1,6 +1,7 @@
 // The modal gate under each element that holds buttons back.
 #include "ui/gate.h"
 #include "ui/bar_button_base.h"
+#include "ui/focus_hint.h"
 #include "ui/loading.h"
 #include "ui/message_box.h"
 #include "ui_fixture.h"
@@ -25,6 +26,16 @@ class obj_test_bar : public ui::obj_parent_boton_interfaz {
         obj_parent_boton_interfaz::on_create();
         sprite_index = *game().sprites().find("spr_boton_menu");
     }
+};
+
+// A tutorial's focus hint and the one button it points at.
+class obj_tuto : public ui::obj_tuto_base {
+  public:
+    LF_OBJECT(obj_tuto)
+};
+class obj_test_focused : public obj_test_boton {
+  public:
+    LF_OBJECT(obj_test_focused)
 };
 
 struct GateTest : UiTest {
@@ -103,6 +114,23 @@ TEST_F(GateTest, TheQuickDuelSearchLetsOnlyConfirmatoryButtonsThrough) {
     confirm->boton_confirmatorio = true;
     game.world().create<obj_botduelo_solo>(0, 0);
     EXPECT_FALSE(accepts(*plain));
+    EXPECT_TRUE(accepts(*confirm));
+}
+
+TEST_F(GateTest, TheFocusHintLetsOnlyTheObjectItNamesReact) {
+    auto plain = button(100, 100, true);
+    auto confirm = button(100, 100, true);
+    confirm->boton_confirmatorio = true;
+    auto focused = game.world().create<obj_test_focused>(
+        100, 100, 0, [](obj_test_focused& b) { b.click_gui = 1; });
+    auto hint =
+        game.world().create<obj_tuto>(0, 0, 0, [](obj_tuto& h) { h.objeto = "obj_test_focused"; });
+    EXPECT_FALSE(accepts(*plain));
+    EXPECT_FALSE(accepts(*confirm)) << "not even a confirmatory one";
+    EXPECT_TRUE(accepts(*focused));
+    hint->destroy();
+    game.step();
+    EXPECT_TRUE(accepts(*plain));
     EXPECT_TRUE(accepts(*confirm));
 }
 

@@ -108,15 +108,6 @@ TEST_F(MessageBoxTest, BoxesAreNotMadeInThePlayRoomsOrTheTitle) {
     EXPECT_EQ(lines_with("Showing Message with scr_mensaje: x Type: 2"), 1);
 }
 
-TEST_F(MessageBoxTest, ToastsAreLongPast30CharactersOrWhenAsked) {
-    const std::string thirty(30, 'a');
-    EXPECT_FALSE(ui::toast_is_long(thirty, false));
-    EXPECT_TRUE(ui::toast_is_long(thirty + "a", false));
-    EXPECT_TRUE(ui::toast_is_long(thirty, true));
-    EXPECT_FALSE(ui::toast_is_long("ñññññññññññññññññññññññññññññ", false))
-        << "characters, not bytes";
-}
-
 TEST_F(MessageBoxTest, TheUnderConstructionBoxDefaultsItsText) {
     auto box = game.world().create<ui::obj_mensaje_construccion>(0, 0);
     EXPECT_EQ(box->txt, "en_construccion") << "the key itself when no translation is loaded";
