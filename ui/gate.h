@@ -1,7 +1,7 @@
 #pragma once
 // The modal gate: whether a button may accept a press now, given the tutorial's focus hint,
-// the bars, overlays, boxes, the loader, the keyboard and the quick-duel search that exist. Run in
-// the scope of the button that asks.
+// the bars, overlays, boxes, the loader, the keyboard and the quick-duel search that exist.
+// Run in the scope of the button that asks.
 #include <optional>
 
 #include "engine/ref.h"

@@ -32,6 +32,24 @@ TEST_F(StartButtonTest, TheTitleFollowsTheSignInAndTheSession) {
     }
 }
 
+TEST_F(StartButtonTest, TheCoresRefreshSetsTheTitleAgainWithAPulse) {
+    core::CoreGlobals& g = core::globals(game);
+    g.googleLoginActive = false;
+    auto b = game.world().create<ui::obj_button_start_game>(180, 700);
+    frames(70);  // past the entrance
+    ASSERT_EQ(b->titleParams->_text, "PLAY");
+    g.googleLoginActive = true;
+    g.userData["cantidad_sesiones"] = 0;
+    ASSERT_TRUE(core::hooks(game).refresh_start_button);
+    core::hooks(game).refresh_start_button(game, true);
+    EXPECT_EQ(b->titleParams->_text, "Guest");
+    frames(5);
+    EXPECT_LT(b->image_xscale, 1) << "the pulse shrinks it first";
+    b->destroy();
+    game.step();
+    core::hooks(game).refresh_start_button(game, true);  // no button: nothing to do
+}
+
 TEST_F(StartButtonTest, EachEntranceEndsInAGlintOverTheButton) {
     for (int i = 0; i < 6; ++i) {  // the entrance is one of three, by the game's generator
         auto b = game.world().create<ui::obj_button_start_game>(180, 700);
