@@ -31,12 +31,27 @@ int64_t Audio::mixed_frames() const {
     return v ? v->mixed_frames() : 0;
 }
 
+MusicUse Audio::music_use() const {
+    return locked([&](const Mixer& m) { return m.music_use(); });
+}
+
 // [SECTION] Assets and streams
 
-// Decoding runs outside the lock, so a device keeps playing while a file loads.
+// Sounds up to this long are decoded once and shared by all their copies, so effects start and
+// overlap freely; longer ones are music.
+constexpr int64_t kWholeSoundFrames = 10 * kMixRate;
+
+// Opening and decoding run outside the lock, so a device keeps playing while a file loads.
 AssetResult Audio::add_decoded(const std::string& name, const std::filesystem::path& path,
                                bool stream) {
-    DecodeResult decoded = decode_ogg(path);
+    OggStream::Opened opened = OggStream::open(path);
+    if (!opened.stream) return {std::nullopt, opened.error};
+    if (stream || opened.stream->frames() > kWholeSoundFrames)
+        return {locked([&](Mixer& m) {
+                    return m.add_streamed(name, std::move(opened.stream), stream);
+                }),
+                {}};
+    DecodeResult decoded = decode_ogg(*opened.stream);
     if (!decoded.pcm) return {std::nullopt, decoded.error};
     return {locked([&](Mixer& m) { return m.add_asset(name, std::move(decoded.pcm), stream); }),
             {}};
@@ -135,7 +150,7 @@ double Audio::master_gain() const {
 }
 
 std::optional<double> Audio::get_position(VoiceId voice) const {
-    return locked([&](const Mixer& m) { return m.get_position(voice); });
+    return locked([&](const Mixer& m) { return m.get_position(voice, driver_->heard_frame()); });
 }
 
 bool Audio::set_position(VoiceId voice, double seconds) {

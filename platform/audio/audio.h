@@ -1,6 +1,8 @@
 #pragma once
 // The game's audio service: sound assets by name, file streams, playing copies by handle.
-// One mixer behind either driver; nothing above this knows which one is running.
+// One mixer behind either driver; nothing above this knows which one is running. Short sounds
+// are decoded whole when loaded; music (longer sounds and every file stream) is decoded a block
+// ahead while it plays, so neither loading nor starting it waits for the whole file.
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -33,6 +35,7 @@ class Audio {
     bool is_virtual() const { return driver_->is_virtual(); }
     // Frames mixed so far by the virtual driver; 0 on a device.
     int64_t mixed_frames() const;
+    MusicUse music_use() const;
 
     // Decodes an .ogg and registers it under `name`; a second load of a name is refused.
     AssetResult load_asset(const std::string& name, const std::filesystem::path& path);
@@ -61,6 +64,7 @@ class Audio {
     void set_master_gain(double gain);
     double master_gain() const;
 
+    // The position of the sample being heard.
     std::optional<double> get_position(VoiceId voice) const;
     bool set_position(VoiceId voice, double seconds);
 

@@ -1,5 +1,7 @@
 #pragma once
 // What drives the mixer: a sound device pulling blocks on its own thread, or the game's clock.
+#include <cstdint>
+
 namespace lf {
 
 class AudioDriver {
@@ -11,6 +13,9 @@ class AudioDriver {
     // Called once a frame with the clock's delta; only the virtual driver mixes here.
     virtual void advance(double seconds) = 0;
     virtual bool is_virtual() const = 0;
+    // The mixer frame being heard now: on a device, behind the rendered ones by what the device
+    // still holds. Called with the lock held.
+    virtual int64_t heard_frame() = 0;
 };
 
 }  // namespace lf

@@ -7,12 +7,30 @@ namespace lf {
 
 // [SECTION] Assets
 
-AssetId Mixer::add_asset(std::string name, std::shared_ptr<const Pcm> pcm, bool stream) {
+AssetId Mixer::add(std::string name, Asset asset) {
     const AssetId id{next_asset_++};
-    if (!pcm) pcm = std::make_shared<Pcm>();
     if (!name.empty()) names_[name] = id;
-    assets_.emplace(key(id), Asset{std::move(name), std::move(pcm), Fade(1.0), stream});
+    asset.name = std::move(name);
+    assets_.emplace(key(id), std::move(asset));
     return id;
+}
+
+AssetId Mixer::add_asset(std::string name, std::shared_ptr<const Pcm> pcm, bool stream) {
+    if (!pcm) pcm = std::make_shared<Pcm>();
+    Asset a;
+    a.frames = pcm->frames();
+    a.pcm = std::move(pcm);
+    a.stream = stream;
+    return add(std::move(name), std::move(a));
+}
+
+AssetId Mixer::add_streamed(std::string name, std::unique_ptr<OggStream> opened, bool stream) {
+    Asset a;
+    a.path = opened->path();
+    a.frames = opened->frames();
+    a.spare = std::move(opened);
+    a.stream = stream;
+    return add(std::move(name), std::move(a));
 }
 
 bool Mixer::remove_asset(AssetId asset) {
@@ -38,7 +56,7 @@ bool Mixer::is_stream(AssetId asset) const {
 
 double Mixer::length(AssetId asset) const {
     auto it = assets_.find(key(asset));
-    return it == assets_.end() ? 0.0 : it->second.pcm->seconds();
+    return it == assets_.end() ? 0.0 : static_cast<double>(it->second.frames) / kMixRate;
 }
 
 // [SECTION] Voices
@@ -67,13 +85,24 @@ bool Mixer::make_room(int priority) {
 
 std::optional<VoiceId> Mixer::play(AssetId asset, int priority, bool loop) {
     auto it = assets_.find(key(asset));
-    if (it == assets_.end() || !make_room(priority)) return std::nullopt;
+    if (it == assets_.end()) return std::nullopt;
+    Asset& a = it->second;
     Voice v;
+    if (!a.pcm) {
+        v.music = a.spare ? std::move(a.spare) : OggStream::open(a.path).stream;
+        if (!v.music) return std::nullopt;  // the file went away since it was loaded
+    }
+    if (!make_room(priority)) {
+        if (!a.spare) a.spare = std::move(v.music);
+        return std::nullopt;
+    }
     v.id = VoiceId{next_voice_++};
     v.asset = asset;
-    v.pcm = it->second.pcm;
+    v.pcm = a.pcm;
+    v.length = a.frames;
     v.priority = priority;
     v.loop = loop;
+    v.heard.mark(rendered_, 0, true);
     voices_.push_back(std::move(v));
     return voices_.back().id;
 }
@@ -86,22 +115,29 @@ void Mixer::stop_all(AssetId asset) {
     std::erase_if(voices_, [&](const Voice& v) { return v.asset == asset; });
 }
 
+// From the next block on, the voice holds (or moves on from) its frame.
+void Mixer::hold(Voice& v, bool paused) {
+    if (v.paused == paused) return;
+    v.paused = paused;
+    v.heard.mark(rendered_, v.frame, !paused);
+}
+
 void Mixer::pause(VoiceId voice) {
-    if (Voice* v = find_voice(voice)) v->paused = true;
+    if (Voice* v = find_voice(voice)) hold(*v, true);
 }
 
 void Mixer::resume(VoiceId voice) {
-    if (Voice* v = find_voice(voice)) v->paused = false;
+    if (Voice* v = find_voice(voice)) hold(*v, false);
 }
 
 void Mixer::pause_all() {
     for (Voice& v : voices_)
-        v.paused = true;
+        hold(v, true);
 }
 
 void Mixer::resume_all() {
     for (Voice& v : voices_)
-        v.paused = false;
+        hold(v, false);
 }
 
 bool Mixer::is_playing(VoiceId voice) const {
@@ -150,42 +186,63 @@ double Mixer::get_asset_gain(AssetId asset) const {
 // [SECTION] Positions
 
 std::optional<double> Mixer::get_position(VoiceId voice) const {
+    return get_position(voice, rendered_);
+}
+
+std::optional<double> Mixer::get_position(VoiceId voice, int64_t heard) const {
     const Voice* v = find_voice(voice);
     if (!v) return std::nullopt;
-    return static_cast<double>(v->frame) / kMixRate;
+    return static_cast<double>(v->heard.frame_at(heard, v->length, v->loop)) / kMixRate;
 }
 
 bool Mixer::set_position(VoiceId voice, double seconds) {
     Voice* v = find_voice(voice);
     if (!v) return false;
     const double frames = std::isnan(seconds) ? 0.0 : seconds * kMixRate;
-    const double end = static_cast<double>(v->pcm->frames());
-    v->frame = std::llround(std::clamp(frames, 0.0, end));
+    v->frame = std::llround(std::clamp(frames, 0.0, static_cast<double>(v->length)));
+    v->heard.mark(rendered_, v->frame, !v->paused);
     return true;
 }
 
 // [SECTION] Rendering
 
-void Mixer::mix_voice(Voice& v, float* out, int64_t frames) const {
+std::span<const float> Mixer::frames_at(Voice& v) {
+    if (v.frame >= v.length) return {};
+    if (v.music) return v.music->read(v.frame);
+    return std::span<const float>(v.pcm->samples)
+        .subspan(static_cast<size_t>(v.frame) * kMixChannels);
+}
+
+// Back to the start of a looping voice at its end; any other voice is over.
+bool Mixer::restart(Voice& v) {
+    if (!v.loop || v.frame == 0) {
+        v.finished = true;
+        return false;
+    }
+    v.frame = 0;
+    return true;
+}
+
+void Mixer::mix_voice(Voice& v, float* out, int64_t frames) {
     if (v.paused || v.finished) return;
     const Fade& asset_gain = assets_.at(key(v.asset)).gain;
-    const int64_t length = v.pcm->frames();
-    const float* in = v.pcm->samples.data();
-    for (int64_t i = 0; i < frames; ++i) {
-        if (v.frame >= length) {
-            if (!v.loop || length == 0) {
-                v.finished = true;
-                return;
-            }
-            v.frame = 0;
+    for (int64_t i = 0; i < frames;) {
+        const std::span<const float> in = frames_at(v);
+        if (in.empty()) {
+            if (!restart(v)) return;
+            continue;
         }
-        const float g = static_cast<float>(v.gain.value_at(i) * asset_gain.value_at(i));
-        out[2 * i] += in[2 * v.frame] * g;
-        out[2 * i + 1] += in[2 * v.frame + 1] * g;
-        ++v.frame;
+        const int64_t n = std::min(frames - i, static_cast<int64_t>(in.size()) / kMixChannels);
+        for (int64_t k = 0; k < n; ++k, ++i) {
+            const float g = static_cast<float>(v.gain.value_at(i) * asset_gain.value_at(i));
+            out[2 * i] += in[2 * k] * g;
+            out[2 * i + 1] += in[2 * k + 1] * g;
+        }
+        v.frame += n;
     }
     // A sound that ends exactly at the block's end is over now, not a block later.
-    if (v.frame >= length && !v.loop) v.finished = true;
+    if (v.frame >= v.length && !v.loop) v.finished = true;
+    if (v.music && !v.finished) v.music->prefetch(v.frame);
 }
 
 void Mixer::render(std::span<float> out) {
@@ -193,14 +250,32 @@ void Mixer::render(std::span<float> out) {
     const int64_t frames = static_cast<int64_t>(out.size()) / kMixChannels;
     for (Voice& v : voices_)
         mix_voice(v, out.data(), frames);
-    for (Voice& v : voices_)
+    rendered_ += frames;
+    // No device holds back a second of sound, so older marks are never read again.
+    for (Voice& v : voices_) {
         v.gain.advance(frames);
+        v.heard.forget_before(rendered_ - kMixRate);
+    }
     for (auto& [id, asset] : assets_)
         asset.gain.advance(frames);
     std::erase_if(voices_, [](const Voice& v) { return v.finished; });
     const float master = static_cast<float>(master_);
     for (float& s : out)
         s = std::clamp(s * master, -1.0f, 1.0f);
+}
+
+MusicUse Mixer::music_use() const {
+    MusicUse use;
+    const auto count = [&use](const OggStream* s) {
+        if (!s) return;
+        use.decoded_frames += s->decoded_frames();
+        use.bytes += s->held_bytes();
+    };
+    for (const Voice& v : voices_)
+        count(v.music.get());
+    for (const auto& [id, asset] : assets_)
+        count(asset.spare.get());
+    return use;
 }
 
 }  // namespace lf

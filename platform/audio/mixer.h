@@ -1,13 +1,15 @@
 #pragma once
-// Our mixer: assets in the mix format, voices playing them with gains, fades and positions,
-// summed into interleaved stereo float. Not thread-safe; the drivers serialise access.
+// Our mixer: assets in the mix format (short sounds decoded whole, music decoded a block ahead
+// per playing copy), voices playing them with gains, fades and positions, summed into
+// interleaved stereo float. Not thread-safe; the drivers serialise access.
 //
 // Index of mixer.cpp:
 //   [SECTION] Assets      add, find, remove, length
 //   [SECTION] Voices      play (with the voice limit), stop, pause, resume, queries
 //   [SECTION] Gains       per voice, per asset, master
-//   [SECTION] Positions   get and set in seconds
+//   [SECTION] Positions   get and set in seconds, at the frame being heard
 //   [SECTION] Rendering   mixing a block, fades advanced, finished voices removed, clipping
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,12 +20,20 @@
 
 #include "platform/audio/audio_types.h"
 #include "platform/audio/fade.h"
+#include "platform/audio/ogg_stream.h"
 #include "platform/audio/pcm.h"
+#include "platform/audio/voice_timeline.h"
 
 namespace lf {
 
 struct MixerConfig {
     int max_voices = 32;  // when full, the lowest-priority voice gives way to a new one
+};
+
+// What music decoding holds: frames taken from decoders so far, and sample bytes held now.
+struct MusicUse {
+    int64_t decoded_frames = 0;
+    size_t bytes = 0;
 };
 
 class Mixer {
@@ -32,6 +42,9 @@ class Mixer {
 
     // An empty name makes a file stream: not findable by name, removed by its id.
     AssetId add_asset(std::string name, std::shared_ptr<const Pcm> pcm, bool stream = false);
+    // Music decoded while it plays: each copy reads the file through a decoder of its own, the
+    // first one through `opened`.
+    AssetId add_streamed(std::string name, std::unique_ptr<OggStream> opened, bool stream = false);
     // Stops every copy of the asset and forgets it; false when unknown.
     bool remove_asset(AssetId asset);
     std::optional<AssetId> find_asset(std::string_view name) const;
@@ -63,18 +76,26 @@ class Mixer {
     void set_master_gain(double gain) { master_ = clamp_gain(gain); }
     double master_gain() const { return master_; }
 
-    // Track position in seconds of a playing or paused voice.
+    // Track position in seconds of a playing or paused voice at mixer frame `heard` (the
+    // frame being heard; by default the next one to be rendered).
     std::optional<double> get_position(VoiceId voice) const;
+    std::optional<double> get_position(VoiceId voice, int64_t heard) const;
     // Moves a playing or paused voice, clamped to the asset; false when unknown.
     bool set_position(VoiceId voice, double seconds);
 
     // Fills `out` (interleaved stereo) with the next out.size() / 2 frames.
     void render(std::span<float> out);
+    // Frames rendered so far.
+    int64_t rendered() const { return rendered_; }
+    MusicUse music_use() const;
 
   private:
     struct Asset {
         std::string name;
-        std::shared_ptr<const Pcm> pcm;
+        std::shared_ptr<const Pcm> pcm;  // null when streamed
+        std::filesystem::path path;      // a streamed asset's file
+        int64_t frames = 0;
+        std::unique_ptr<OggStream> spare;  // opened, for the first copy
         Fade gain;
         bool stream = false;
     };
@@ -82,19 +103,26 @@ class Mixer {
         VoiceId id;
         AssetId asset;
         std::shared_ptr<const Pcm> pcm;
+        std::unique_ptr<OggStream> music;  // the copy's decoder, when streamed
+        int64_t length = 0;
         int priority = 0;
         bool loop = false;
         bool paused = false;
         bool finished = false;
-        int64_t frame = 0;
+        int64_t frame = 0;  // the next one to render
         Fade gain;
+        VoiceTimeline heard;
     };
 
     static int32_t key(AssetId a) { return static_cast<int32_t>(a); }
+    AssetId add(std::string name, Asset asset);
     Voice* find_voice(VoiceId id);
     const Voice* find_voice(VoiceId id) const;
     bool make_room(int priority);
-    void mix_voice(Voice& v, float* out, int64_t frames) const;
+    void hold(Voice& v, bool paused);
+    std::span<const float> frames_at(Voice& v);
+    bool restart(Voice& v);
+    void mix_voice(Voice& v, float* out, int64_t frames);
 
     MixerConfig config_;
     std::map<int32_t, Asset> assets_;
@@ -103,6 +131,7 @@ class Mixer {
     double master_ = 1.0;
     int32_t next_asset_ = 1;
     int64_t next_voice_ = 1;
+    int64_t rendered_ = 0;
 };
 
 }  // namespace lf

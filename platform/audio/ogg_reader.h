@@ -1,15 +1,13 @@
 #pragma once
-// Reads a whole Ogg Vorbis file into the mix format.
+// Reads a whole Ogg Vorbis file into the mix format: short sounds, kept whole for every copy.
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "platform/audio/ogg_stream.h"
 #include "platform/audio/pcm.h"
 
 namespace lf {
-
-// Longest sound we decode; a longer (or lying) file is refused rather than filling memory.
-inline constexpr double kMaxDecodedSeconds = 10 * 60;
 
 struct DecodeResult {
     std::shared_ptr<const Pcm> pcm;  // null on failure
@@ -17,5 +15,7 @@ struct DecodeResult {
 };
 
 DecodeResult decode_ogg(const std::filesystem::path& path, double max_seconds = kMaxDecodedSeconds);
+// The rest of an opened stream, from its first frame.
+DecodeResult decode_ogg(OggStream& stream);
 
 }  // namespace lf

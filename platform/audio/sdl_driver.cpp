@@ -1,5 +1,7 @@
 #include "platform/audio/sdl_driver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace lf {
@@ -24,6 +26,8 @@ std::unique_ptr<SdlAudioDriver> SdlAudioDriver::open(Mixer& mixer, std::string& 
         error = std::string("audio device: ") + SDL_GetError();
         return nullptr;  // the destructor releases the subsystem
     }
+    // SDL reports no latency of its own; the buffer it asks us to fill is what it holds.
+    driver->latency_ = have.samples;
     SDL_PauseAudioDevice(driver->device_, 0);
     return driver;
 }
@@ -37,6 +41,16 @@ void SDLCALL SdlAudioDriver::pull(void* self, Uint8* stream, int bytes) {
     auto* driver = static_cast<SdlAudioDriver*>(self);
     const size_t count = static_cast<size_t>(bytes) / sizeof(float);
     driver->mixer_.render(std::span<float>(reinterpret_cast<float*>(stream), count));
+    driver->handed_ = driver->mixer_.rendered();
+    driver->handed_at_ = Steady::now();
+}
+
+int64_t SdlAudioDriver::heard_frame() {
+    if (handed_ == 0) return 0;
+    const double since = std::chrono::duration<double>(Steady::now() - handed_at_).count();
+    const int64_t heard = handed_ - latency_ + std::llround(since * kMixRate);
+    heard_ = std::clamp(heard, heard_, std::max(heard_, handed_));
+    return heard_;
 }
 
 }  // namespace lf

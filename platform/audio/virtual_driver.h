@@ -16,6 +16,8 @@ class VirtualAudioDriver final : public AudioDriver {
     // Mixes up to round(total seconds × rate) frames, so no fraction of a frame is lost.
     void advance(double seconds) override;
     bool is_virtual() const override { return true; }
+    // What is mixed is heard at once: there is no device to hold it.
+    int64_t heard_frame() override { return mixer_.rendered(); }
 
     int64_t mixed_frames() const { return mixed_; }
     // The loudest sample of the last advance (0 when it was silent).

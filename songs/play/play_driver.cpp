@@ -87,6 +87,13 @@ void obj_creanotas::advance_clock() {
     }
 }
 
+// Alarms run before the step, whose advance adds this frame's time: the clock is set that much
+// behind, so the step brings it to the music's position rather than a frame past it.
+void obj_creanotas::resync_clock() {
+    ahora_cuento_yo = true;
+    play_globals(game()).time = music_position() - game().clock().delta();
+}
+
 void obj_creanotas::on_step() {
     Game& g = game();
     PlayGlobals& p = play_globals(g);
@@ -165,8 +172,7 @@ void obj_creanotas::on_alarm(int index) {
             break;
         case kResyncAlarm:
             if (endCancion) break;
-            ahora_cuento_yo = true;
-            play_globals(game()).time = music_position();
+            resync_clock();
             alarm[kResyncAlarm] = kResyncFrames;
             break;
     }

@@ -95,6 +95,7 @@ class obj_creanotas : public Instance {
     void apply_background();
     void next_background_pass();
     void advance_clock();
+    void resync_clock();
     void schedule_end();
     void start_music();
     void end_song();

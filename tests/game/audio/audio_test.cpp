@@ -59,6 +59,31 @@ TEST_F(AudioState, TheSongClockRunsOnBetweenRepeatedReportsAndTakesNewOnesAtOnce
     EXPECT_NEAR(audio_position_get(game, *v), audio->get_position(*v).value(), 1e-9);
 }
 
+// Song music, by name or from a file, is decoded while it plays: starting it decodes a few
+// blocks, not the song, and what is held stays a few blocks however far it plays.
+TEST_F(AudioState, SongMusicStartsWithoutDecodingTheWholeFile) {
+    const std::string file = std::string(LANEFALL_SOURCE_DATA_DIR) + "/music/musica4.ogg";
+    for (const bool from_file : {false, true}) {
+        SCOPED_TRACE(from_file ? "from a file" : "by name");
+        const MusicUse before = audio->music_use();
+        auto v =
+            from_file ? scr_play_sound_file(game, file) : scr_play_sound(game, "musica5", false, 1);
+        ASSERT_TRUE(v);
+        const auto asset = from_file ? game.world().first<obj_gameController>()->stream_id
+                                     : audio->find_asset("musica5");
+        const double length = audio->length(asset.value());
+        EXPECT_GT(length, 90);
+        game.step();
+        const int64_t started = audio->music_use().decoded_frames - before.decoded_frames;
+        EXPECT_LT(started, 8 * kStreamBlockFrames);
+        EXPECT_LT(started, length * kMixRate / 100);
+        frames(599);
+        EXPECT_DOUBLE_EQ(audio->get_position(*v).value(), 10.0);
+        EXPECT_LT(audio->music_use().bytes, 1024u * 1024);
+        audio->stop(*v);
+    }
+}
+
 TEST_F(AudioState, SwitchingTheMusicOffAndOnFadesTheMenuMusic) {
     scr_background_music_change(game, false);
     EXPECT_EQ(playerprefs_get(game, "sonido"), 0);

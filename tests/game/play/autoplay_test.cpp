@@ -22,10 +22,10 @@ namespace {
 // The rules as a player sees them, one-player room, perfect play. Frame 0 is the room's
 // opening. Within a frame the driver steps first, then the lane buttons green to yellow, then
 // the tails (made after the buttons); a round banner goes in the alarms, before all of them.
-// - the clock reads (frame - 150) / 60 at the driver's step up to the first resync (frame
-//   450), then one frame ahead, (frame - 149) / 60: the resync sets it to the music's position
-//   in the alarms and the step adds the frame's time on top; clock and chart times are
-//   compared to a nanosecond (the game's clock sums frame times, chart times come from text);
+// - the clock reads (frame - 150) / 60 at the driver's step, the music's position, also after
+//   the resyncs (the first at frame 450): a resync sets it a frame's time behind in the alarms
+//   and the step's advance brings it on; clock and chart times are compared to a nanosecond
+//   (the game's clock sums frame times, chart times come from text);
 // - one chart note a step is examined, spawned once clock + 1.6 s reaches its time; after 10 s
 //   one more than 0.05 s late is dropped; none once 0.3 s of music or less is left;
 // - a note is hit 96 frames after its spawn; one within 0.02 s of the previous spawned note
@@ -74,10 +74,9 @@ struct Schedule {
 };
 
 constexpr double kHair = 1e-9;
-constexpr int kFirstResync = 150 + 300;
 
 double clock_at(int frame) {
-    return (frame - (frame < kFirstResync ? 150 : 149)) / 60.0;
+    return (frame - 150) / 60.0;
 }
 
 Schedule schedule(const songs::Chart& chart, double music_seconds) {

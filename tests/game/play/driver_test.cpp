@@ -3,7 +3,9 @@
 
 #include <set>
 
+#include "core/audio.h"
 #include "core/playerprefs.h"
+#include "engine/platform.h"
 #include "play_rig.h"
 #include "songs/play/autoplay.h"
 #include "songs/play/end_screen.h"
@@ -44,6 +46,29 @@ TEST(PlayDriver, NoteAtZeroSpawnsAtMinusLeadAndMeetsTheLineAsTheMusicStarts) {
     EXPECT_NEAR(songs::play_globals(rig.game()).time, 0, 1e-9);
     // The note moved after this frame's step, in which it stood on the hit line.
     EXPECT_NEAR(note->y - note->velocidad_y, songs::kHitLineY, 1e-6);
+}
+
+// What the driver's clock reads is the music being heard, at every frame of a whole song and
+// across its resyncs.
+TEST(PlayDriver, TheSongClockIsTheHeardMusicAtEveryFrame) {
+    PlaySetup setup = with_chart("clock.ini");
+    setup.song = 6;  // 77 s of music
+    PlayRig rig("clock", setup, {{1, 2.0}, {4, 76.0}});
+    Audio& audio = rig.game().platform().audio();
+    int compared = 0;
+    double worst = 0;
+    for (int frame = 0; frame < 60 * 90; ++frame) {
+        rig.frames(1);
+        const songs::obj_creanotas* driver = rig.driver();
+        if (!driver || driver->endCancion) break;
+        const auto& tema = core::sound_state(rig.game()).tema;
+        if (!tema || !audio.is_playing(*tema)) continue;
+        const double heard = audio.get_position(*tema).value();
+        worst = std::max(worst, std::abs(songs::play_globals(rig.game()).time - heard));
+        ++compared;
+    }
+    EXPECT_GE(compared, 60 * 76);
+    EXPECT_LT(worst, 0.001);
 }
 
 TEST(PlayDriver, ChordNotesShareAYOnlyWithinTwoHundredthsOfASecond) {

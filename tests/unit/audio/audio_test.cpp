@@ -86,15 +86,25 @@ TEST_F(AudioServiceTest, DeviceDriverOpensPlaysAndCloses) {
     if (!opened.audio) GTEST_SKIP() << "no audio driver: " << opened.error;
     Audio& device = *opened.audio;
     EXPECT_FALSE(device.is_virtual());
-    const AssetResult loaded = device.load_asset("tone", tone_path);
+    const auto long_tone = dir / "long.ogg";
+    test::write_tone(long_tone, 2.0);
+    const AssetResult loaded = device.load_asset("tone", long_tone);
     ASSERT_TRUE(loaded.ok()) << loaded.error;
-    const auto v = device.play(*loaded.id, 0, true);
+    const auto v = device.play(*loaded.id, 0, false);
     ASSERT_TRUE(v);
-    // The device's own thread moves the voice on.
+    // The device's own thread moves the voice on; what is heard never steps back, also across
+    // the device's blocks.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (device.get_position(*v).value_or(0) == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_GT(device.get_position(*v).value_or(0), 0.0);
+    double last = device.get_position(*v).value_or(0);
+    EXPECT_GT(last, 0.0);
+    for (int i = 0; i < 40; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        const double now = device.get_position(*v).value_or(2.0);
+        EXPECT_GE(now, last);
+        last = now;
+    }
     opened.audio.reset();
 }
 

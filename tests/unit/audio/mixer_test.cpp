@@ -88,6 +88,34 @@ TEST_F(AudioMixerTest, SetPositionClampsToTheSound) {
     EXPECT_FALSE(mixer.set_position(VoiceId{999}, 0.1));
 }
 
+// A device plays what was rendered some frames ago: a start, pause, resume or move is heard
+// only once the device reaches the frame it was made at.
+TEST_F(AudioMixerTest, PositionsAtAHeardFrameFollowWhatWasRenderedThen) {
+    std::vector<float> block(2 * 1024);
+    const VoiceId v = play();
+    mixer.render(block);
+    mixer.render(block);  // voice at 2048
+    mixer.pause(v);
+    mixer.render(block);  // held at 2048 over mixer frames 2048..3072
+    mixer.resume(v);
+    mixer.render(block);  // voice at 3072 at mixer frame 4096
+    mixer.set_position(v, 0.5);
+    const VoiceId later = play();
+    struct Case {
+        VoiceId voice;
+        int64_t heard, expected;
+    };
+    const Case cases[] = {
+        {v, 0, 0},          {v, 1000, 1000},   {v, 2048, 2048},  {v, 2500, 2048},  {v, 3072, 2048},
+        {v, 3172, 2148},    {v, 4000, 2976},   {v, 4096, 22050}, {v, 4196, 22150}, {later, 4000, 0},
+        {later, 4196, 100}, {v, 99999, 44100},  // a voice that does not loop stops at its end
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mixer.get_position(c.voice, c.heard), c.expected / double(kMixRate))
+            << "heard at " << c.heard;
+    EXPECT_EQ(mixer.get_position(v), 22050.0 / kMixRate);  // by default, the next to render
+}
+
 TEST_F(AudioMixerTest, FadeIsLinearAndEndsAfterExactlyItsDuration) {
     const VoiceId v = play(true);
     mixer.set_gain(v, 0.0, 1000);
