@@ -129,7 +129,7 @@ bool Platform::open_video(std::string& error) {
 }
 
 void Platform::open_audio() {
-    if (setup_.headless) {
+    if (setup_.headless && !setup_.sound_device) {
         audio_ = Audio::open_virtual();
         return;
     }

@@ -31,6 +31,8 @@ class ServiceFetcher;
 struct PlatformSetup {
     bool headless = true;    // no window, no sound card, bounded dialogs
     bool offscreen = false;  // headless: draw into an offscreen canvas (screenshots)
+    // A headless run that plays on the sound device all the same (benchmarks of the real clock).
+    bool sound_device = false;
     std::filesystem::path save_dir;
     std::filesystem::path data_dir;
     std::vector<std::string> overrides;  // "key=value", applied last
