@@ -5,7 +5,7 @@
 
 #include "core/audio.h"
 #include "core/playerprefs.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
 #include "play_rig.h"
 #include "songs/play/autoplay.h"
 #include "songs/play/end_screen.h"
