@@ -209,12 +209,6 @@ bool started(benchmark::State& state, Run& run, const std::filesystem::path& sav
     return error.empty();
 }
 
-void report(benchmark::State& state, const Run& run, const Frames& f) {
-    state.counters["max_frame_ms"] = ms(f.largest);
-    state.counters["music_start_ms"] = ms(f.music_start);
-    state.counters["clock_err_ms"] = largest(run.clock_errors) * 1000;
-}
-
 void BM_DensestSong(benchmark::State& state, bool draw) {
     const auto save = save_dir("song");
     for (auto _ : state) {
@@ -224,8 +218,10 @@ void BM_DensestSong(benchmark::State& state, bool draw) {
         state.ResumeTiming();
         const Frames f = step_frames(run.game, run.frames);
         state.PauseTiming();
-        report(state, run, f);
         state.counters["song"] = run.song;
+        state.counters["max_frame_ms"] = ms(f.largest);
+        state.counters["music_start_ms"] = ms(f.music_start);
+        state.counters["clock_err_ms"] = largest(run.clock_errors) * 1000;
         state.counters["realtime_x"] = static_cast<double>(run.frames) / 60 / ms(f.total) * 1000;
         if (draw) state.counters["peak_mb"] = peak_megabytes();
         state.ResumeTiming();
@@ -255,10 +251,10 @@ void BM_SongClockOnTheRealClock(benchmark::State& state, bool device) {
         Run run(false);
         if (!started(state, run, save, false, device)) break;
         state.ResumeTiming();
-        const Frames f =
-            step_frames(run.game, std::llround((kLeadInSeconds + kRealClockSeconds) * 60));
+        // Frame times here hold the clock's wait for the next frame: not reported.
+        step_frames(run.game, std::llround((kLeadInSeconds + kRealClockSeconds) * 60));
         state.PauseTiming();
-        report(state, run, f);
+        state.counters["clock_err_ms"] = largest(run.clock_errors) * 1000;
         state.SetLabel(device ? std::string("SDL audio driver ") + std::getenv("SDL_AUDIODRIVER")
                               : "virtual driver paced by the real clock");
         state.counters["clock_err_p50_ms"] = quantile(run.clock_errors, 0.5) * 1000;
