@@ -28,14 +28,22 @@ Game::Game(GameOptions options)
     : clock_(options.virtual_clock ? std::unique_ptr<Clock>(new VirtualClock())
                                    : std::unique_ptr<Clock>(new RealClock())),
       rng_(options.seed),
-      world_(std::make_unique<World>(*this)) {
-    attach_platform(Platform::open_null(platform_host()));
-}
+      world_(std::make_unique<World>(*this)) {}
 
 Game::~Game() {
     world_.reset();  // instances go first: their destructors may still reach the platform
     bridge_.reset();
     platform_.reset();
+}
+
+Platform& Game::platform() {
+    if (!platform_) attach_platform(Platform::open_null(platform_host()));
+    return *platform_;
+}
+
+VideoBridge& Game::bridge() {
+    platform();
+    return *bridge_;
 }
 
 void Game::attach_platform(std::unique_ptr<Platform> platform) {
@@ -50,7 +58,7 @@ PlatformHost Game::platform_host() {
 }
 
 void Game::draw_self(Instance& inst) {
-    bridge_->draw_self(inst);
+    bridge().draw_self(inst);
 }
 
 VirtualClock* Game::virtual_clock() {
@@ -116,12 +124,13 @@ bool Game::phase(const char* event, void (Instance::*handler)()) {
 void Game::step() {
     if (!running_) return;
     clock_->begin_frame();
-    platform_->begin_frame(clock_->now(), clock_->delta());
-    if (platform_->end_requested()) end(0);
+    Platform& p = platform();
+    p.begin_frame(clock_->now(), clock_->delta());
+    if (p.end_requested()) end(0);
     for (auto& hook : frame_hooks_)
         hook();
-    platform_->pump_events(input_);
-    if (platform_->end_requested()) end(0);
+    p.pump_events(input_);
+    if (p.end_requested()) end(0);
 
     for (const AsyncEvent& event : async_.take()) {
         world_->deliver_async(event);
@@ -148,7 +157,7 @@ void Game::run_frames(int64_t frames) {
 }
 
 void Game::draw() {
-    bridge_->begin_frame();
+    bridge().begin_frame();
     World& w = *world_;
     if (!w.views_enabled) {
         View whole;
@@ -160,18 +169,18 @@ void Game::draw() {
         for (int i = 0; i < kViewCount && running_; ++i)
             if (w.views[i].visible) draw_pass(i, w.views[i]);
     }
-    bridge_->begin_gui();
+    bridge().begin_gui();
     for (Instance* inst : w.draw_order()) {
         if (!running_) break;
         if (inst->alive()) w.invoke(*inst, "draw gui", [inst] { inst->on_draw_gui(); });
     }
-    bridge_->end_frame();
+    bridge().end_frame();
 }
 
 void Game::draw_pass(int view_index, const View& view) {
     World& w = *world_;
     w.view_current = view_index;
-    bridge_->begin_view(view_index, view);
+    bridge().begin_view(view_index, view);
     // Layer backgrounds take their place among the instances by depth, before equal depths.
     std::vector<const Layer*> backgrounds;
     for (const Layer& layer : w.layers())
@@ -181,12 +190,12 @@ void Game::draw_pass(int view_index, const View& view) {
     size_t next_bg = 0;
     for (Instance* inst : w.draw_order()) {
         while (next_bg < backgrounds.size() && backgrounds[next_bg]->depth >= inst->depth)
-            bridge_->draw_layer(*backgrounds[next_bg++]);
+            bridge().draw_layer(*backgrounds[next_bg++]);
         if (!running_) return;
         if (inst->alive()) w.invoke(*inst, "draw", [inst] { inst->on_draw(); });
     }
     while (next_bg < backgrounds.size())
-        bridge_->draw_layer(*backgrounds[next_bg++]);
+        bridge().draw_layer(*backgrounds[next_bg++]);
 }
 
 }  // namespace lf

@@ -43,8 +43,9 @@ class Game {
     Game& operator=(const Game&) = delete;
 
     World& world() { return *world_; }
-    // What the phone gives this game: a null phone until attach_platform gives the real one.
-    Platform& platform() { return *platform_; }
+    // What the phone gives this game: the one attach_platform gave, else a null phone opened
+    // on first use (so a program that attaches its own never needs a temporary folder).
+    Platform& platform();
     void attach_platform(std::unique_ptr<Platform> platform);
     // What a platform opened for this game needs of it.
     PlatformHost platform_host();
@@ -95,6 +96,7 @@ class Game {
   private:
     void draw();
     void draw_pass(int view_index, const View& view);
+    VideoBridge& bridge();
     bool phase(const char* event, void (Instance::*handler)());
 
     std::unique_ptr<Clock> clock_;
@@ -104,7 +106,8 @@ class Game {
     SpriteCatalog sprites_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> states_;
     std::unique_ptr<Platform> platform_;
-    std::unique_ptr<VideoBridge> bridge_;  // draws the frame through the platform's video
+    // Draws the frame through the platform's video.
+    std::unique_ptr<VideoBridge> bridge_;
     std::unique_ptr<World> world_;  // after states_: instances go before the state they use
     std::function<void(LogLevel, const std::string&)> log_sink_;
     std::function<void(const UnhandledError&)> error_handler_;
