@@ -76,7 +76,8 @@ class Instance {
     InstanceId id() const { return id_; }
     template <class T = Instance>
     Ref<T> ref() const {
-        return Ref<T>(world_, id_);
+        T* self = alive_ ? dynamic_cast<T*>(const_cast<Instance*>(this)) : nullptr;
+        return Ref<T>(world_, id_, self, slot_);
     }
     bool alive() const { return alive_; }
     World& world() const { return *world_; }
@@ -119,6 +120,7 @@ class Instance {
     friend class World;
     World* world_ = nullptr;
     InstanceId id_ = kNoInstance;
+    InstanceSlot* slot_ = nullptr;  // while alive
     bool alive_ = false;
     bool destroying_ = false;
     bool active_ = true;

@@ -7,8 +7,8 @@
 
 namespace lf {
 
-Instance* find_instance(const World* world, InstanceId id) {
-    return world ? world->find(id) : nullptr;
+FoundInstance find_instance(const World* world, InstanceId id) {
+    return world ? world->find_live(id) : FoundInstance{};
 }
 
 World::World(Game& game) : game_(game) {}
@@ -16,6 +16,10 @@ World::World(Game& game) : game_(game) {}
 World::~World() {
     // No events at shutdown: the instances simply go.
     by_id_.clear();
+    buckets_.clear();
+    named_.clear();
+    all_buckets_.clear();
+    homes_.clear();
     order_.clear();
 }
 
@@ -36,8 +40,17 @@ void World::attach(std::unique_ptr<Instance> inst, double x, double y, double de
     inst->x = inst->xstart = x;
     inst->y = inst->ystart = y;
     inst->depth = depth;
-    by_id_[inst->id_] = inst.get();
+    if (free_slots_.empty()) {
+        inst->slot_ = &slots_.emplace_back();
+    } else {
+        inst->slot_ = free_slots_.back();
+        free_slots_.pop_back();
+    }
+    Instance& added = *inst;
+    by_id_[added.id_] = &added;
     order_.push_back(std::move(inst));
+    for (Bucket* b : buckets_of(added))
+        b->members.push_back({&added, b->accept(added)});
 }
 
 void World::run_create(Instance& inst) {
@@ -48,6 +61,11 @@ void World::run_create(Instance& inst) {
 Instance* World::find(InstanceId id) const {
     auto it = by_id_.find(id);
     return it == by_id_.end() ? nullptr : it->second;
+}
+
+FoundInstance World::find_live(InstanceId id) const {
+    Instance* inst = find(id);
+    return inst ? FoundInstance{inst, inst->slot_} : FoundInstance{};
 }
 
 void World::destroy(Instance& inst) {
@@ -67,11 +85,19 @@ void World::remove(Instance& inst) {
 void World::kill(Instance& inst) {
     inst.alive_ = false;
     by_id_.erase(inst.id_);
+    ++inst.slot_->generation;  // every handle to it reads as null from now on
+    free_slots_.push_back(std::exchange(inst.slot_, nullptr));
+    for (Bucket* b : buckets_of(inst))
+        b->has_dead = true;
     has_dead_ = true;
 }
 
 // Frees dead instances once no handler can still be running in them.
 void World::compact() {
+    for (Bucket* b : all_buckets_) {
+        if (!std::exchange(b->has_dead, false)) continue;
+        std::erase_if(b->members, [](const Bucket::Member& m) { return !m.instance->alive_; });
+    }
     std::erase_if(order_, [](const std::unique_ptr<Instance>& p) { return !p->alive_; });
     has_dead_ = false;
 }
@@ -83,16 +109,45 @@ double World::distance_sq(const Instance& p, double px, double py) {
     return dx * dx + dy * dy;
 }
 
-void World::sort_by_distance(std::vector<Instance*>& v, double px, double py) {
-    std::stable_sort(v.begin(), v.end(), [&](Instance* a, Instance* b) {
-        return distance_sq(*a, px, py) < distance_sq(*b, px, py);
-    });
+void* World::Bucket::accept(Instance& inst) const {
+    if (cast) return cast(inst);
+    return name == inst.object_name() ? &inst : nullptr;
+}
+
+// A new bucket starts with the live instances it takes, in creation order.
+World::Bucket& World::fill(Bucket& b) const {
+    for (const auto& p : order_) {
+        if (!p->alive_) continue;
+        if (void* typed = b.accept(*p)) b.members.push_back({p.get(), typed});
+    }
+    all_buckets_.push_back(&b);
+    homes_.clear();
+    return b;
+}
+
+const std::vector<World::Bucket*>& World::buckets_of(Instance& inst) const {
+    auto [it, added] = homes_.try_emplace(&typeid(inst));
+    if (added) {
+        for (Bucket* b : all_buckets_)
+            if (b->accept(inst)) it->second.push_back(b);
+    }
+    return it->second;
 }
 
 Ref<Instance> World::first_named(const std::string& name) const {
-    for (const auto& p : order_)
-        if (live(*p) && name == p->object_name()) return Ref<Instance>(this, p->id());
-    return {};
+    auto it = named_.find(name);
+    if (it == named_.end()) {
+        auto made = std::make_unique<Bucket>();
+        made->name = name;
+        fill(*made);
+        it = named_.emplace(name, std::move(made)).first;
+    }
+    Ref<Instance> found;
+    walk_members(*it->second, [&](const Bucket::Member& m) {
+        found = bound(*m.instance, *m.instance);
+        return false;
+    });
+    return found;
 }
 
 // [SECTION] event dispatch ----------------------------------------------------------------

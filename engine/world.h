@@ -2,10 +2,13 @@
 // The world: every live instance of one game, the current room, its layers and views.
 //
 // Sections: instances (create, destroy, lookup) · queries · event dispatch · rooms · views.
+#include <algorithm>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -36,10 +39,10 @@ class World {
         auto owned = std::make_unique<T>();
         T& inst = *owned;
         attach(std::move(owned), x, y, depth);
-        const InstanceId id = inst.id();  // the create event may free the instance
+        const Ref<T> made = bound(inst, inst);  // the create event may free the instance
         init(inst);
         run_create(inst);
-        return Ref<T>(this, id);
+        return made;
     }
     template <class T>
     Ref<T> create(double x, double y, double depth = 0) {
@@ -53,21 +56,23 @@ class World {
     size_t instance_count() const { return by_id_.size(); }
 
     // [SECTION] queries (descendants included, creation order) --------------------------
+    // Each walks only the instances of the type asked for, as they stood when the walk began:
+    // instances made meanwhile are not visited, destroyed ones are skipped.
     template <class T>
     void with(const std::function<void(T&)>& body) {
         DispatchScope scope(*this);
-        const size_t n = order_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Instance* p = order_[i].get();
-            if (!p->alive_ || !p->active_) continue;
-            if (T* t = dynamic_cast<T*>(p)) body(*t);
-        }
+        walk<T>([&](T& t, Instance&) {
+            body(t);
+            return true;
+        });
     }
     template <class T>
     std::vector<Ref<T>> every() const {
         std::vector<Ref<T>> out;
-        for (const auto& p : order_)
-            if (live(*p) && dynamic_cast<T*>(p.get())) out.emplace_back(this, p->id());
+        walk<T>([&](T& t, Instance& inst) {
+            out.push_back(bound(t, inst));
+            return true;
+        });
         return out;
     }
     template <class T>
@@ -77,39 +82,55 @@ class World {
     template <class T>
     int count() const {
         int n = 0;
-        for (const auto& p : order_)
-            if (live(*p) && dynamic_cast<T*>(p.get())) ++n;
+        walk<T>([&](T&, Instance&) {
+            ++n;
+            return true;
+        });
         return n;
     }
     template <class T>
     Ref<T> first() const {
-        for (const auto& p : order_)
-            if (live(*p) && dynamic_cast<T*>(p.get())) return Ref<T>(this, p->id());
-        return {};
+        Ref<T> found;
+        walk<T>([&](T& t, Instance& inst) {
+            found = bound(t, inst);
+            return false;
+        });
+        return found;
     }
     template <class T>
     Ref<T> nearest(double px, double py) const {
         Ref<T> best;
         double best_d = 0;
-        for (const auto& p : order_) {
-            if (!live(*p) || !dynamic_cast<T*>(p.get())) continue;
-            double d = distance_sq(*p, px, py);
-            if (!best.exists() || d < best_d) best = Ref<T>(this, p->id()), best_d = d;
-        }
+        bool any = false;
+        walk<T>([&](T& t, Instance& inst) {
+            const double d = distance_sq(inst, px, py);
+            if (!any || d < best_d) best = bound(t, inst), best_d = d, any = true;
+            return true;
+        });
         return best;
     }
     // Instances whose bounding box holds the point, nearest first.
     template <class T>
     std::vector<Ref<T>> at_point(double px, double py) const {
-        std::vector<Instance*> hits;
-        for (const auto& p : order_)
-            if (live(*p) && dynamic_cast<T*>(p.get()) && p->bbox().contains(px, py))
-                hits.push_back(p.get());
-        sort_by_distance(hits, px, py);
+        std::vector<std::pair<double, Ref<T>>> hits;
+        walk<T>([&](T& t, Instance& inst) {
+            if (inst.bbox().contains(px, py))
+                hits.emplace_back(distance_sq(inst, px, py), bound(t, inst));
+            return true;
+        });
+        std::stable_sort(hits.begin(), hits.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         std::vector<Ref<T>> out;
-        for (Instance* p : hits)
-            out.emplace_back(this, p->id());
+        for (auto& hit : hits)
+            out.push_back(hit.second);
         return out;
+    }
+    // A controller that exists once, kept in `held`: it is looked for only while that handle
+    // is null (not made yet, or gone).
+    template <class T>
+    Ref<T> controller(Ref<T>& held) const {
+        if (!held) held = first<T>();
+        return held;
     }
 
     // The first live instance whose object is called `name` (descendants not included).
@@ -167,7 +188,7 @@ class World {
     const SpriteCatalog& sprites() const;
 
   private:
-    friend Instance* find_instance(const World* world, InstanceId id);
+    friend FoundInstance find_instance(const World* world, InstanceId id);
     class DispatchScope {
       public:
         explicit DispatchScope(World& w) : w_(w) { ++w_.dispatch_depth_; }
@@ -177,9 +198,52 @@ class World {
         World& w_;
     };
 
+    // The instances of one type (descendants included), or of one object name, in creation
+    // order. Dead ones stay until the world frees them, so walks by index hold during dispatch.
+    struct Bucket {
+        struct Member {
+            Instance* instance;
+            void* typed;  // the instance as the bucket's type
+        };
+        void* (*cast)(Instance&) = nullptr;  // null: the members are the objects called `name`
+        std::string name;
+        std::vector<Member> members;
+        bool has_dead = false;
+        void* accept(Instance& inst) const;
+    };
+
     static bool live(const Instance& p) { return p.alive_ && p.active_; }
+    FoundInstance find_live(InstanceId id) const;
+    template <class T>
+    Ref<T> bound(T& t, const Instance& inst) const {
+        return Ref<T>(this, inst.id_, &t, inst.slot_);
+    }
+    template <class T>
+    Bucket& bucket() const {
+        if (auto it = buckets_.find(&typeid(T)); it != buckets_.end()) return *it->second;
+        auto made = std::make_unique<Bucket>();
+        made->cast = [](Instance& inst) -> void* { return dynamic_cast<T*>(&inst); };
+        Bucket& b = fill(*made);
+        buckets_.emplace(&typeid(T), std::move(made));
+        return b;
+    }
+    template <class T, class Visit>
+    void walk(Visit&& visit) const {
+        walk_members(bucket<T>(), [&](const Bucket::Member& m) {
+            return visit(*static_cast<T*>(m.typed), *m.instance);
+        });
+    }
+    template <class Visit>
+    static void walk_members(const Bucket& b, Visit&& visit) {
+        const size_t n = b.members.size();  // the walk's snapshot
+        for (size_t i = 0; i < n; ++i) {
+            const Bucket::Member m = b.members[i];
+            if (live(*m.instance) && !visit(m)) return;
+        }
+    }
+    Bucket& fill(Bucket& b) const;
+    const std::vector<Bucket*>& buckets_of(Instance& inst) const;
     static double distance_sq(const Instance& p, double px, double py);
-    static void sort_by_distance(std::vector<Instance*>& v, double px, double py);
     void attach(std::unique_ptr<Instance> inst, double x, double y, double depth);
     void run_create(Instance& inst);
     void kill(Instance& inst);
@@ -190,6 +254,14 @@ class World {
     Game& game_;
     std::vector<std::unique_ptr<Instance>> order_;
     std::unordered_map<InstanceId, Instance*> by_id_;
+    std::deque<InstanceSlot> slots_;  // never moves: handles point into it
+    std::vector<InstanceSlot*> free_slots_;
+    // Buckets are made on the first query of their type or name; every bucket is in all_buckets_.
+    mutable std::unordered_map<const std::type_info*, std::unique_ptr<Bucket>> buckets_;
+    mutable std::unordered_map<std::string, std::unique_ptr<Bucket>> named_;
+    mutable std::vector<Bucket*> all_buckets_;
+    // The buckets an instance of each concrete class sits in; forgotten when a bucket is added.
+    mutable std::unordered_map<const std::type_info*, std::vector<Bucket*>> homes_;
     InstanceId next_id_ = 100000;
     int dispatch_depth_ = 0;
     int handler_depth_ = 0;
