@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/analytics.h"
+#include "core/controllers.h"
 #include "core/core_globals.h"
 #include "core/hooks.h"
 #include "core/print.h"
@@ -163,7 +164,7 @@ void obj_ads_manager::loadAdsFinished() {
 
 void am_show_rewarded(Instance& self) {
     Game& game = self.game();
-    auto manager = game.world().first<obj_ads_manager>();
+    auto manager = held_controller<obj_ads_manager>(game);
     if (!manager || !manager->ads_inited || !network_up(game)) return;
     if (ads_of(game).is_loaded()) {
         mark(self);
@@ -191,13 +192,13 @@ void initAds(Game& game) {
 std::string getIdConCascada(Game& game, const std::string& type) {
     const auto list = waterfall(game, type);
     int position = 0;
-    if (auto m = game.world().first<obj_ads_manager>()) position = m->reward_id_cascada_actual;
+    if (auto m = held_controller<obj_ads_manager>(game)) position = m->reward_id_cascada_actual;
     if (!list.empty()) return list[std::min<size_t>(position, list.size() - 1)];
     return text_of(getConfigValue(game, type));
 }
 
 bool sumarIdActualCascada(Game& game, const std::string& type) {
-    auto m = game.world().first<obj_ads_manager>();
+    auto m = held_controller<obj_ads_manager>(game);
     if (!m) return false;
     const auto list = waterfall(game, type);
     if (list.empty() || static_cast<size_t>(m->reward_id_cascada_actual) + 1 >= list.size())

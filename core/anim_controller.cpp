@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "core/controllers.h"
 #include "core/print.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
@@ -197,7 +198,7 @@ void obj_anim_controller::forget_vanished() {
 
 Ref<obj_anim_controller> create_anim_controller(Game& game, const EaseCurves& curves) {
     World& w = game.world();
-    if (auto existing = w.first<obj_anim_controller>()) return existing;
+    if (auto existing = held_controller<obj_anim_controller>(game)) return existing;
     return w.create<obj_anim_controller>(0, 0, 0,
                                          [&](obj_anim_controller& c) { c.curves = curves; });
 }

@@ -1,6 +1,7 @@
 #include "core/audio.h"
 
 #include "core/analytics.h"
+#include "core/controllers.h"
 #include "core/core_globals.h"
 #include "core/game_controller.h"
 #include "core/playerprefs.h"
@@ -41,7 +42,7 @@ void stop_preview(Game& game) {
     Audio* audio = audio_of(game);
     if (!audio) return;
     if (preview_playing(game)) audio->stop(*sound_state(game).vistaprevia);
-    if (auto gc = game.world().first<obj_gameController>(); gc && gc->stream_id) {
+    if (auto gc = held_controller<obj_gameController>(game); gc && gc->stream_id) {
         audio->destroy_stream(*gc->stream_id);
         gc->stream_id.reset();
         gc->stream = 0;
@@ -81,7 +82,7 @@ std::optional<VoiceId> scr_play_sound_file(Game& game, const std::string& path, 
         print(game, 2, "cannot open the sound file " + path + ": " + opened.error);
         return std::nullopt;
     }
-    if (auto gc = game.world().first<obj_gameController>()) {
+    if (auto gc = held_controller<obj_gameController>(game)) {
         gc->stream_id = opened.id;
         gc->stream = 1;
     }
@@ -158,7 +159,7 @@ void reproducirVistaPrevia(Instance& button, const std::string& sound, bool is_f
     auto& state = sound_state(game);
     state.vistaprevia = is_file ? scr_play_sound_file(game, sound)
                                 : scr_play_sound(game, sound, false, globals(game).volumen, 0);
-    auto gc = game.world().first<obj_gameController>();
+    auto gc = held_controller<obj_gameController>(game);
     print(game, 0, "Stream: ", gc ? gc->stream : 0);
     button.alarm[kPreviewStopAlarm] = kPreviewSeconds * kFrameRate;
 }

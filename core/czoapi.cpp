@@ -1,5 +1,6 @@
 #include "core/czoapi.h"
 
+#include "core/controllers.h"
 #include "core/core_globals.h"
 #include "core/czoapi_transport.h"
 #include "core/hooks.h"
@@ -155,13 +156,13 @@ void obj_czoapi::firebaseTokenReceived(const Value& token) {
 void register_czoapi_hooks(Game& game) {
     Hooks& h = hooks(game);
     h.api_game_id = [](Game& g) -> std::optional<int> {
-        if (auto c = g.world().first<obj_czoapi>()) return c->GAME_ID;
+        if (auto c = held_controller<obj_czoapi>(g)) return c->GAME_ID;
         return std::nullopt;
     };
 }
 
 void start_push_token_poll(Game& game) {
-    if (auto c = game.world().first<obj_czoapi>()) c->alarm[0] = kFirstTokenPollFrames;
+    if (auto c = held_controller<obj_czoapi>(game)) c->alarm[0] = kFirstTokenPollFrames;
 }
 
 }  // namespace lf::core

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/controllers.h"
 #include "core/print.h"
 #include "engine/game.h"
 #include "platform/files/secured_map.h"
@@ -71,7 +72,7 @@ void obj_playerprefs::on_destroy() {
 
 Ref<obj_playerprefs> playerprefs_get_instance(Game& game) {
     World& w = game.world();
-    if (auto found = w.first<obj_playerprefs>()) return found;
+    if (auto found = held_controller<obj_playerprefs>(game)) return found;
     return w.create<obj_playerprefs>(0, 0);
 }
 

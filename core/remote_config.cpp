@@ -5,6 +5,7 @@
 
 #include "core/ads_manager.h"
 #include "core/analytics.h"
+#include "core/controllers.h"
 #include "core/core_globals.h"
 #include "core/game_controller.h"
 #include "core/playerprefs.h"
@@ -32,7 +33,7 @@ std::string setting(Game& game, const char* key) {
 }
 
 Ref<obj_firebase_remote_config> controller(Game& game) {
-    return game.world().first<obj_firebase_remote_config>();
+    return held_controller<obj_firebase_remote_config>(game);
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ void obj_firebase_remote_config::on_async(const AsyncEvent& event) {
 void obj_firebase_remote_config::_loadFinished() {
     Game& g = game();
     setConfigsByJson();
-    if (!g.world().exists<obj_ads_manager>()) g.world().create<obj_ads_manager>(0, 0);
+    if (!held_controller<obj_ads_manager>(g)) g.world().create<obj_ads_manager>(0, 0);
     const Value earlier = member_of(globals(g).userData, "cantidad_sesiones");
     scr_analytics_event(g, "cantidad_sesiones", Value{{"value", print_text(earlier)}});
     if (number_or_zero(earlier) == 2) scr_analytics_event(g, "segunda_sesion");
@@ -162,7 +163,7 @@ void obj_firebase_remote_config::saveKeysJson(const std::string& keysJson) {
         } else if (key == "torneos_precio_entrada_0" || key == "torneos_precio_entrada_1" ||
                    key == "torneos_precio_entrada_2") {
             const double price = getNumValue(key);
-            if (auto gc = g.world().first<obj_gameController>()) gc->set_field(key, price);
+            if (auto gc = held_controller<obj_gameController>(g)) gc->set_field(key, price);
         } else if (primerSesion(g) || old_value(g, key).is_null()) {
             take_first_launch_key(key);
         }

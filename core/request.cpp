@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/controllers.h"
 #include "core/czoapi.h"
 #include "core/game_controller.h"
 #include "core/print.h"
@@ -54,7 +55,7 @@ void write_record(Game& game, int64_t id, request_record record) {
 }
 
 void adjust_reintentos(Game& game, bool success) {
-    auto controller = game.world().first<obj_gameController>();
+    auto controller = held_controller<obj_gameController>(game);
     if (!controller) return;
     controller->reintentos = success ? 2 : controller->reintentos - 1;
 }

@@ -1,6 +1,7 @@
 #include "core/startup.h"
 
 #include "core/analytics.h"
+#include "core/controllers.h"
 #include "core/core_globals.h"
 #include "core/crash_report.h"
 #include "core/czoapi.h"
@@ -35,7 +36,7 @@ void obj_init_vars::on_create() {
     initTranslateSystem(g);
     if (auto& names = hooks(g).init_songs_names) names(g);
     World& w = g.world();
-    Ref<obj_userController> controller = w.first<obj_userController>();
+    Ref<obj_userController> controller = held_controller<obj_userController>(g);
     if (!controller) controller = w.create<obj_userController>(0, 0);
     if (controller) controller->event_user(1);
     alarm[0] = kLoadingPollFrames;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/anim_controller.h"
+#include "core/controllers.h"
 #include "core/print.h"
 #include "engine/game.h"
 
@@ -148,7 +149,7 @@ TweenScript TweenArg::to_script() const {
 
 AnimationRef create_animation(Instance& inst, double seconds, const TweenParams& params) {
     Game& game = inst.game();
-    Ref<obj_anim_controller> controller = game.world().first<obj_anim_controller>();
+    Ref<obj_anim_controller> controller = held_controller<obj_anim_controller>(game);
     if (!controller) {
         print(game, 2, "create_animation: there is no obj_anim_controller; no tween for",
               inst.object_name());
@@ -175,7 +176,7 @@ AnimationRef create_animation(Instance& inst, double seconds, const TweenParams&
 }
 
 AnimationRef instance_animation(Instance& inst) {
-    Ref<obj_anim_controller> controller = inst.world().first<obj_anim_controller>();
+    Ref<obj_anim_controller> controller = held_controller<obj_anim_controller>(inst.game());
     if (!controller) return nullptr;
     auto it = controller->latest.find(inst.id());
     return it == controller->latest.end() ? nullptr : it->second;

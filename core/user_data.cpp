@@ -1,5 +1,6 @@
 #include "core/user_data.h"
 
+#include "core/controllers.h"
 #include "core/core_globals.h"
 #include "core/hooks.h"
 #include "core/playerprefs.h"
@@ -114,7 +115,7 @@ void setUserValue(Game& game, const std::string& key, const Value& value,
     if (!g.isLogged || !sync.value_or(false)) return;
     print(game, 0, "Cloud save scheduled by", key);
     // A burst of synced writes leads to one save after the last of them.
-    if (auto controller = game.world().first<obj_userController>())
+    if (auto controller = held_controller<obj_userController>(game))
         controller->alarm[1] = kCloudSaveDelayFrames;
 }
 
@@ -174,7 +175,7 @@ Value cloud_save_data(Game& game) {
 
 void saveDataOnGoogle(Game& game) {
     const std::string text = cloud_save_data(game).dump();
-    if (auto controller = game.world().first<obj_userController>())
+    if (auto controller = held_controller<obj_userController>(game))
         controller->actualizandoData = true;
     game.platform().services().games().saved_game_commit(kCloudSlot, kCloudDescription, text);
 }

@@ -1,5 +1,6 @@
 #include "social/czoapi_hooks.h"
 
+#include "core/controllers.h"
 #include "core/core_globals.h"
 #include "core/czoapi.h"
 #include "core/hooks.h"
@@ -45,7 +46,7 @@ void gcm_token_failed(Instance& self, int, const std::string&, const std::string
 void register_czoapi_hooks(Game& game) {
     core::Hooks& h = core::hooks(game);
     h.set_locale_on_server = [](Game& g, const std::string& locale) {
-        if (auto controller = g.world().first<core::obj_czoapi>())
+        if (auto controller = core::held_controller<core::obj_czoapi>(g))
             czoapi_user_set_locale(*controller, locale, {}, locale_failed);
     };
     h.czoapi_user_set_gcm_token = [](Instance& controller, const Value& token) {

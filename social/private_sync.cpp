@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "core/controllers.h"
 #include "core/czoapi.h"
 #include "core/hooks.h"
 #include "core/print.h"
@@ -72,7 +73,7 @@ bool checkGameVersion(Game& game, const Value& engine_version) {
 }
 
 void triggerUserEvents(Game& game) {
-    if (auto czoapi = game.world().first<core::obj_czoapi>();
+    if (auto czoapi = core::held_controller<core::obj_czoapi>(game);
         czoapi && !czoapi->sistemaIniciadoCorrectamente)
         czoapi->sistemaIniciadoCorrectamente = 1;
     setUserOnline(game, true);

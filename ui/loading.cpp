@@ -13,6 +13,15 @@ namespace {
 constexpr double kSpinnerSpeed = 0.5;
 constexpr double kSmallSpinnerFrames = 30;
 
+// The loading screen is one at a time: held while it is open.
+struct OpenLoader {
+    Ref<obj_cargando> loader;
+};
+
+Ref<obj_cargando> open_loader(Game& game) {
+    return game.world().controller(game.state<OpenLoader>().loader);
+}
+
 }  // namespace
 
 void obj_cargando::on_create() {
@@ -46,7 +55,7 @@ void scr_cargar(Game& game, const std::optional<std::string>& text, bool goRoom,
                 const std::string& room, Instance* caller) {
     core::print(game, 0, std::string("Cargando: ") + text.value_or(""));
     World& w = game.world();
-    if (auto open = w.first<obj_cargando>()) {
+    if (auto open = open_loader(game)) {
         if (text) open->texto = text;
         ++open->cantidad_objetos_cargando;
         if (goRoom) open->goroom = 1, open->cualroom = room;
@@ -62,7 +71,7 @@ void scr_cargar(Game& game, const std::optional<std::string>& text, bool goRoom,
 }
 
 void scr_descargar(Game& game, bool cancelRoom) {
-    auto loader = game.world().first<obj_cargando>();
+    auto loader = open_loader(game);
     if (!loader) {
         core::print(game, 0, "Quise descargar pero no habia objetos cargando");
         return;
