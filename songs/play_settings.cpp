@@ -3,7 +3,6 @@
 #include "core/core_globals.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
-#include "songs/song_globals.h"
 
 namespace lf::songs {
 

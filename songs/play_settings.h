@@ -22,6 +22,8 @@ class Game;
 
 namespace lf::songs {
 
+inline constexpr int kBuiltInSongs = 7;  // songs 0 to 6 ship with the game
+
 // The song's music: a built-in sound by name, a pack's music file by path, or nothing.
 struct SongMusic {
     enum class Kind { none, sound, file };

@@ -14,8 +14,6 @@ class Game;
 
 namespace lf::songs {
 
-inline constexpr int kBuiltInSongs = 7;
-
 struct SongGlobals {
     Value map_canciones = Value::object();  // "musica" + N -> pack state, + "_descriptor"
     Value cancionesStructData = Value::object();

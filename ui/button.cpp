@@ -3,12 +3,10 @@
 #include <cmath>
 
 #include "core/print.h"
-#include "core/sound.h"
 #include "core/tween.h"
 #include "core/utils.h"
 #include "engine/game.h"
 #include "ui/button_sparkles.h"
-#include "ui/gate.h"
 
 namespace lf::ui {
 
@@ -48,19 +46,6 @@ void obj_parent_botones::visit_fields(FieldVisitor& v) {
 }
 
 // [SECTION] press, release, cancel ---------------------------------------------------------
-
-void obj_parent_botones::left_pressed(bool playSound) {
-    if (!scr_puedo(*this) || tween_borro == 1) return;
-    if (circulo_rojo == 1) circulo_rojo = 0;
-    yPressed = pointer(*this).y;
-    if (playSound) core::scr_play_sound(game(), "sound_boton", false, 1);
-    _pressed = 1;
-    if (isTitleButton) {
-        event_user(10);
-        return;
-    }
-    applyScale(kPressedScale);
-}
 
 void obj_parent_botones::left_released() {
     if (_pressed != 1) return;

@@ -66,7 +66,7 @@ void obj_modoritmeo::on_draw() {
 
 void activar_modo_ritmeo(Game& game) {
     World& w = game.world();
-    auto d = w.first<obj_creanotas>();
+    obj_creanotas* d = play_driver(game);
     if (!d) return;
     set_background_tint(game, kBonusTint);
     d->convertidasModoRitmeo = 0;
@@ -93,6 +93,11 @@ void desactivar_modoritmeo(Game& game) {
 
 void convert_bonus_note(obj_creanotas& d, obj_nota& note) {
     if (d.convertidasModoRitmeo < d.cantidadModoRitmeo) mark_bonus(d, note);
+}
+
+void set_nota_especial(obj_creanotas& d, obj_nota& note) {
+    convert_round_note(d, note);
+    if (play_globals(d.game()).modoritmeo == 1) convert_bonus_note(d, note);
 }
 
 void diamond_note_hit(Game& game) {

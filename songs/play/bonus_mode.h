@@ -28,6 +28,8 @@ void activar_modo_ritmeo(Game& game);
 void desactivar_modoritmeo(Game& game);
 // The bonus conversion of a spawned note while the mode runs.
 void convert_bonus_note(obj_creanotas& driver, obj_nota& note);
+// The round and bonus conversions of a note the spawner has just made.
+void set_nota_especial(obj_creanotas& driver, obj_nota& note);
 // The diamond's note was hit: the round's banners close and the bonus mode starts.
 void diamond_note_hit(Game& game);
 // The note marked last of the bonus mode has left play.

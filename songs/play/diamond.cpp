@@ -5,6 +5,7 @@
 #include "core/tween.h"
 #include "engine/game.h"
 #include "songs/play/note.h"
+#include "songs/play/play_driver.h"
 #include "songs/play/play_globals.h"
 
 namespace lf::songs {
@@ -66,6 +67,14 @@ void obj_diamante::on_step() {
         *this, kFlySeconds,
         {"x", core::undefined, kCounterX, "y", core::undefined, kCounterY, "image_xscale",
          core::undefined, 1, "image_yscale", core::undefined, 0.5});
+}
+
+void obj_diamante::on_user_event(int index) {
+    if (index != kNoteLeftHitEvent && index != kNoteLeftUnhitEvent) return;
+    nota_acertada = index == kNoteLeftHitEvent;
+    if (!nota_acertada || desactivado != 0) return;
+    if (obj_creanotas* driver = play_driver(game())) driver->event_user(kDiamondNoteHitEvent);
+    desactivado = 1;
 }
 
 void obj_diamante::on_alarm(int index) {

@@ -13,10 +13,10 @@ class obj_diamante : public Instance {
     void on_create() override;
     void on_step() override;
     void on_alarm(int index) override;
+    void on_user_event(int index) override;  // its note has left play, hit or not
     void visit_fields(FieldVisitor& visitor) override;
     // The miss that loses it: shrinks away, never counted.
     void perder();
-
     Ref<obj_nota> cual;
     int siguiendo = 0;
     int desactivado = 0;

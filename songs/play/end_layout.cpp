@@ -57,8 +57,11 @@ void obj_fin::lay_out_one_player() {
     World& w = world();
     if (pasorecord && !w.exists<obj_nuevo>()) w.create<obj_nuevo>(kRecordX, kRecordY, kBadgeDepth);
     if (!play_request(game()).jugando_torneo) {
-        if (!w.exists<obj_puesto_fin_cancion>())
-            w.create<obj_puesto_fin_cancion>(kCanvasWidth / 2, kPositionY, kRowDepth);
+        if (!w.exists<obj_puesto_fin_cancion>()) {
+            auto label = w.create<obj_puesto_fin_cancion>(kCanvasWidth / 2, kPositionY, kRowDepth);
+            // An answer that came before the label was laid out shows at once.
+            if (label && score_answered) label->show(puesto);
+        }
         w.create<obj_boton_restart_fin>(kRestartX, kButtonsY, kRowDepth);
     }
     row<obj_scorefin>(w, kOneColumnX, 0);

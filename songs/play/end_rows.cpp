@@ -1,12 +1,12 @@
 #include "songs/play/end_rows.h"
 
-#include <cmath>
-#include <cstdio>
+#include <algorithm>
 
 #include "core/draw_text.h"
 #include "core/translate.h"
 #include "engine/game.h"
 #include "platform/video/colour.h"
+#include "songs/play/end_results.h"
 #include "songs/play/end_screen.h"
 #include "songs/play/play_globals.h"
 
@@ -17,23 +17,6 @@ namespace {
 constexpr double kGrowPerFrame = 1.0 / 15;  // a quarter second to full size
 
 }  // namespace
-
-double hit_percentage(int hits, int ended) {
-    return ended > 0 ? hits * 100.0 / ended : 0;
-}
-
-std::string percent_text(double percent) {
-    if (percent == std::floor(percent)) return std::to_string(static_cast<long long>(percent));
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", percent);
-    return text;
-}
-
-const char* winner_key(int score_p1, int score_p2) {
-    if (score_p1 > score_p2) return "gano_jugador_1";
-    if (score_p1 < score_p2) return "gano_jugador_2";
-    return "empate";
-}
 
 void obj_parentpalabras::on_create() {
     image_xscale = image_yscale = 0;

@@ -1,18 +1,12 @@
 #pragma once
-// The results of a finished song: the figures worked out from the play counters and the rows
-// of the end screen that show them, each a value right-aligned with its label to the left.
+// The rows of the end screen that show a finished song's results (end_results.h), each a value
+// right-aligned with its label to the left.
 #include <string>
 
 #include "engine/instance.h"
+#include "songs/play/end_results.h"
 
 namespace lf::songs {
-
-// Hits over ended notes, in percent; 0 when no note ended.
-double hit_percentage(int hits, int ended);
-// A whole percentage without decimals, any other with two: "75", "78.33".
-std::string percent_text(double percent);
-// The headline key of two players, decided on their scores as played.
-const char* winner_key(int score_p1, int score_p2);
 
 class obj_parentpalabras : public Instance {
   public:

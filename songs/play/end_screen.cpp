@@ -14,10 +14,11 @@
 #include "platform/video/colour.h"
 #include "social/czoapi_score.h"
 #include "songs/play/end_badges.h"
-#include "songs/play/end_rows.h"
-#include "songs/play/play_driver.h"
+#include "songs/play/end_results.h"
 #include "songs/play/play_globals.h"
 #include "songs/play/play_request.h"
+#include "songs/play/play_session.h"
+#include "songs/play/play_state.h"
 #include "songs/play/position_label.h"
 #include "songs/play/sprite_use.h"
 #include "songs/play_settings.h"
@@ -50,7 +51,7 @@ void count_completed(Game& game) {
 }  // namespace
 
 double end_percentage(Game& game, bool player2) {
-    auto fin = game.world().first<obj_fin>();
+    obj_fin* fin = play_state(game).end_screen.get();
     if (!fin) return 0;
     return player2 ? fin->porcentajep2 : fin->porcentaje;
 }
@@ -61,6 +62,7 @@ bool obj_fin::two_players() {
 
 void obj_fin::on_create() {
     Game& g = game();
+    play_state(g).end_screen = ref<obj_fin>();
     PlayGlobals& p = play_globals(g);
     use_sprite(*this, "spr_fin");
     image_yscale = image_alpha = 0;

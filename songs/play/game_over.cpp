@@ -10,7 +10,8 @@
 #include "platform/root/platform.h"
 #include "songs/play/pause.h"
 #include "songs/play/pause_menu.h"
-#include "songs/play/play_driver.h"
+#include "songs/play/play_session.h"
+#include "songs/play/play_state.h"
 #include "songs/play/revive_offer.h"
 #include "songs/play/sprite_use.h"
 
@@ -23,6 +24,8 @@ constexpr double kSlideSeconds = 0.5, kCloseSeconds = 0.25;
 constexpr double kOfferBelow = 75;
 constexpr double kButtonsFromCentre = -5;
 constexpr double kPictureAbove = 110;  // the broken heart sits on the panel's top edge
+constexpr double kPanelButtonsAfterOffer = 15;
+constexpr double kPanelCloseAfterRevive = 5;
 
 bool video_ready(Game& game) {
     auto manager = game.world().first<core::obj_ads_manager>();
@@ -39,6 +42,7 @@ void obj_gameover::on_create() {
             destroy();
             return;
         }
+    play_state(g).game_over = ref();
     use_sprite(*this, "spr_gameover_panel");
     // Straight to the pause: toggling could resume a song that was already paused.
     scr_pausar(g);
@@ -65,6 +69,14 @@ void obj_gameover::on_alarm(int index) {
     if (index == kGoneAlarm) destroy();
 }
 
+void obj_gameover::on_user_event(int index) {
+    if (index == kPanelShowsEvent) {
+        visible = true;
+        alarm[kPanelButtonsAlarm] = kPanelButtonsAfterOffer;
+    }
+    if (index == kPanelClosesEvent) alarm[kPanelCloseAlarm] = kPanelCloseAfterRevive;
+}
+
 void obj_gameover::close() {
     if (tween_borro == 1) return;
     tween_borro = 1;
@@ -78,6 +90,10 @@ void obj_gameover::on_draw_gui() {
     game().draw_self(*this);
     if (auto picture = game().sprites().find("spr_gameover"))
         core::scr_draw_sprite_scaled(*this, x, y - kPictureAbove * image_yscale, *picture);
+}
+
+void scr_game_over(Game& game) {
+    game.world().create<obj_gameover>(-400, game.world().room_height() / 2, -1000);
 }
 
 }  // namespace lf::songs

@@ -16,6 +16,7 @@ class obj_gameover : public Instance {
     LF_OBJECT(obj_gameover)
     void on_create() override;
     void on_alarm(int index) override;
+    void on_user_event(int index) override;
     void on_draw() override {}
     void on_draw_gui() override;
     bool on_screen_layer() const override { return true; }
@@ -25,5 +26,8 @@ class obj_gameover : public Instance {
   private:
     void close();
 };
+
+// The song is lost: the panel comes in from the left.
+void scr_game_over(Game& game);
 
 }  // namespace lf::songs

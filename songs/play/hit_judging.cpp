@@ -7,7 +7,7 @@
 #include "core/sound.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
-#include "songs/play/lane_button.h"
+#include "songs/play/lane_effects.h"
 #include "songs/play/no_miss_round.h"
 #include "songs/play/note.h"
 #include "songs/play/play_display.h"
@@ -83,7 +83,7 @@ void drain_lives(Game& game, obj_creanotas& d, bool player2) {
         if (bar->image_index - castigo > 0)
             bar->image_index -= castigo;
         else if (can_lose(game, d))
-            scr_game_over(game);
+            d.event_user(kSongLostEvent);
     }
     if (bar) bar->event_user(0);
 }
@@ -126,9 +126,9 @@ double cantidad_castigo(Game& game) {
     return frames / kDefaultLives;
 }
 
-void scr_acierta(obj_parentboton& button, obj_nota& note) {
+void scr_acierta(Instance& button, obj_nota& note) {
     Game& game = button.game();
-    auto driver = game.world().first<obj_creanotas>();
+    obj_creanotas* driver = play_driver(game);
     if (!driver) return;
     const bool player2 = note.alreves == kPlayer2;
     Side s = side_of(game, *driver, player2);
@@ -150,24 +150,22 @@ void scr_acierta(obj_parentboton& button, obj_nota& note) {
     if (due) step_multiplier(game, s, player2);
 }
 
-void scr_erra(obj_parentboton& button) {
+void scr_erra(Instance& button, bool player2, obj_miss* mark) {
     Game& game = button.game();
-    auto driver = game.world().first<obj_creanotas>();
-    if (!driver || driver->ya_puede != 1) return;
-    driver->ya_puede = 0;
-    driver->alarm[kMissGraceAlarm] = kMissGraceFrames;
-    Side s = side_of(game, *driver, button.botonp2);
+    obj_creanotas* driver = play_driver(game);
+    if (!driver || !driver->begin_miss_grace()) return;
+    Side s = side_of(game, *driver, player2);
     s.combo = 0;
     s.cant_aciertos = 0;
     s.multiplicador = 1;
-    if (auto b = badge(game, button.botonp2)) b->image_index = 0;
+    if (auto b = badge(game, player2)) b->image_index = 0;
     dip_music(game, *driver);
     if (play_globals(game).time > 0) {
         core::scr_play_sound(game, "sound_mal", false, core::globals(game).volumen);
-        button.animate_miss();
+        if (mark) mark->animate();
     }
     round_miss_taken(game);
-    drain_lives(game, *driver, button.botonp2);
+    drain_lives(game, *driver, player2);
 }
 
 }  // namespace lf::songs

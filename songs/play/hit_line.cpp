@@ -16,14 +16,14 @@ void use_line_sprite(Instance& line) {
 
 void obj_linea_sincronizacion::on_create() {
     use_line_sprite(*this);
-    if (auto driver = world().first<obj_creanotas>())
-        driver->margen_pixeles_clickeo = world().room_height() - y;
+    if (obj_creanotas* driver = play_driver(game()))
+        driver->set_hit_margin(false, world().room_height() - y);
 }
 
 void obj_linea_sincronizacionp2::on_create() {
     use_line_sprite(*this);
     image_yscale = -1;  // mirrored, keeping the lanes' order
-    if (auto driver = world().first<obj_creanotas>()) driver->margen_pixeles_clickeop2 = y;
+    if (obj_creanotas* driver = play_driver(game())) driver->set_hit_margin(true, y);
 }
 
 }  // namespace lf::songs

@@ -67,7 +67,7 @@ void obj_parentboton::register_touch_region() {
 
 void obj_parentboton::on_alarm(int index) {
     if (index != kButtonReadyAlarm) return;
-    auto driver = world().first<obj_creanotas>();
+    obj_creanotas* driver = play_driver(game());
     const double h = world().room_height();
     if (driver)
         punto_sincronizacion_y =
@@ -136,7 +136,7 @@ void obj_parentboton::hit() {
     una_soltada = presionado = unavez = 1;
     acerto = true;
     dura = note->dura ? note->palito : Ref<obj_dura>();
-    if (obj_dura* tail = dura.get()) tail->boton = ref<obj_parentboton>();
+    if (obj_dura* tail = dura.get()) tail->boton = ref();
     light_up_lane(*note);
     scr_acierta(*this, *note);
     note->destroy();
@@ -169,13 +169,11 @@ void obj_parentboton::scr_boton_press() {
         bar->image_alpha = std::min(1.0, bar->image_alpha + kHoldGlow);
 }
 
-void obj_parentboton::animate_miss() {
-    if (obj_miss* mark = missObj.get()) mark->animate();
-}
-
 void obj_parentboton::on_user_event(int index) {
     if (index == 0) hit();
     if (index == 1) scr_boton_released();
+    if (index == kTailGoneEvent) dura = {};
+    if (index == kNoteMissedEvent) scr_erra(*this, botonp2, missObj.get());
     if (index == 10 && !virtual_key_) register_touch_region();
 }
 

@@ -55,8 +55,6 @@ class obj_parentboton : public Instance {
     // lane the fire goes out.
     void scr_boton_press();
     void scr_boton_released();
-    // The lane's miss mark shows, tilted, and turns back upright as it fades.
-    void animate_miss();
 
   protected:
     void set_lane(int lane, int region_key, int keyboard_key, bool player2);

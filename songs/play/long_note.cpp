@@ -1,11 +1,8 @@
 #include "songs/play/long_note.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/game.h"
-#include "songs/play/lane_button.h"
-#include "songs/play/note.h"
 #include "songs/play/play_driver.h"
 #include "songs/play/play_globals.h"
 
@@ -15,32 +12,8 @@ namespace {
 
 // Repeated subtraction leaves a hair above zero where the length is used up.
 constexpr double kUsedUp = 1e-6;
-constexpr double kTailDepthBehind = 5;
 
 }  // namespace
-
-void construir_palito(obj_nota& note, double hold_frames, int frame, int side,
-                      double tail_sprite_height, double divisor) {
-    World& w = note.world();
-    auto driver = w.first<obj_creanotas>();
-    const bool two = driver && driver->dosJugadores;
-    const double length = std::max(1.0, hold_frames / divisor);
-    Ref<obj_dura> tail =
-        w.create<obj_dura>(note.x, note.y, note.depth + kTailDepthBehind, [&](obj_dura& t) {
-            t.image_index = t.numero = frame;
-            t.cualnota = note.ref<obj_nota>();
-            t.palito_abajo = side == kPlayer1 ? -1 : 1;
-            t.escalaObjetivo = side == kPlayer1 ? length : -length;
-            t.velocidadEscalado = note.velocidad_y / tail_sprite_height;
-            t.dosJugadores = two;
-            t.escalaObjetivoAlcanzada = !two;
-            t.image_yscale = two ? 0 : t.escalaObjetivo;
-        });
-    note.palito = tail;
-    note.duracion = hold_frames;
-    note.dura = 1;
-    note.cualpalito = frame;
-}
 
 void obj_dura::on_create() {
     image_speed = 0;
@@ -74,7 +47,7 @@ void obj_dura::score_hold() {
         p.puntajep2 += p.multiplicadorp2;
     consumir = true;
     if (!terminandoCancion) return;
-    if (auto driver = world().first<obj_creanotas>()) driver->alarm[kEndAlarm] = kEndDelayFrames;
+    if (obj_creanotas* driver = play_driver(game())) driver->keep_end_waiting();
 }
 
 void obj_dura::shrink() {
@@ -86,7 +59,7 @@ void obj_dura::on_step() {
     if (pausa == 1 || !visible) return;
     grow();
     if (estado == kTailHeld) score_hold();
-    if (obj_nota* note = cualnota.get()) {
+    if (Instance* note = cualnota.get()) {
         x = note->x;
         y = note->y;
         return;
@@ -109,9 +82,16 @@ void obj_dura::visit_fields(FieldVisitor& v) {
         v.visit("velocidadEscalado", velocidadEscalado) && v.visit("pausa", pausa);
 }
 
+void obj_dura::note_left(bool hit) {
+    cualnota = {};
+    estado = hit ? kTailHeld : kTailReleased;
+    consumir = hit;
+    if (!hit) image_blend = colorError;
+}
+
 void scr_destruir_palito(obj_dura& tail) {
-    if (obj_nota* note = tail.cualnota.get()) note->dura = 0;
-    if (obj_parentboton* button = tail.boton.get()) button->dura = {};
+    if (Instance* note = tail.cualnota.get()) note->event_user(kTailGoneEvent);
+    if (Instance* button = tail.boton.get()) button->event_user(kTailGoneEvent);
     tail.destroy();
 }
 

@@ -5,9 +5,6 @@
 
 namespace lf::songs {
 
-class obj_nota;
-class obj_parentboton;
-
 inline constexpr int kTailHeld = 0, kTailReleased = 1, kTailWaiting = 2;
 inline constexpr int colorError = 0x04004C;   // #4C0004 as 0xBBGGRR
 inline constexpr int colorSuelta = 0x7F7F7F;  // #7F7F7F
@@ -21,20 +18,23 @@ class obj_dura : public Instance {
     void on_outside_room() override;
     void visit_fields(FieldVisitor& visitor) override;
 
-    Ref<obj_nota> cualnota;
+    Ref<Instance> cualnota;  // the note it follows until the note leaves play
     int estado = kTailWaiting;
     bool consumir = false;
     int palito_abajo = -1;
     double escalaObjetivo = 1;
     bool escalaObjetivoAlcanzada = true, dosJugadores = false;
     double velocidadEscalado = 0.1;
-    Ref<obj_parentboton> boton;
+    Ref<Instance> boton;  // the lane button that holds it
     int numero = 0;
     bool terminandoCancion = false;
     int pausa = 0;
     Ref<Instance> palitoFino;
 
     bool used_up() const;
+    // Its note has left play, hit (the tail is held) or not (it shrinks away in the error
+    // colour).
+    void note_left(bool hit);
 
   private:
     void grow();
@@ -50,8 +50,6 @@ class obj_dura_fino : public Instance {
     Ref<obj_dura> tail;
 };
 
-void construir_palito(obj_nota& note, double hold_frames, int frame, int side,
-                      double tail_sprite_height, double divisor);
 // Run by a tail: lets go of its note and its holding button, then destroys it.
 void scr_destruir_palito(obj_dura& tail);
 

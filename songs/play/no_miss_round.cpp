@@ -5,7 +5,6 @@
 #include "core/tween.h"
 #include "engine/game.h"
 #include "platform/canvas.h"
-#include "songs/play/bonus_mode.h"
 #include "songs/play/diamond.h"
 #include "songs/play/lane_effects.h"
 #include "songs/play/long_note.h"
@@ -42,7 +41,7 @@ void vanish_special_notes(World& w) {
 }  // namespace
 
 void obj_notasespeciales::on_create() {
-    if (auto driver = world().first<obj_creanotas>()) driver->notasEspecialesActivo = true;
+    if (obj_creanotas* driver = play_driver(game())) driver->notasEspecialesActivo = true;
     if (auto sprite = game().sprites().find("spr_notasespeciales")) sprite_index = *sprite;
     texto = core::getTranslate(game(), "no_falles");
     image_xscale = 0;
@@ -131,17 +130,12 @@ void set_bonus(obj_nota& note) {
     paint(note, kBonusFrame);
 }
 
-void set_nota_especial(obj_creanotas& d, obj_nota& note) {
-    if (d.notasEspecialesActivo && d.convertidas < d.cantespeciales) {
-        set_no_falles(note);
-        if (++d.convertidas == d.cantespeciales) {
-            auto diamond = d.world().create<obj_diamante>(
-                note.x, note.y, note.depth - 1,
-                [&](obj_diamante& g) { g.cual = note.ref<obj_nota>(); });
-            note.diamante = diamond;
-        }
-    }
-    if (play_globals(d.game()).modoritmeo == 1) convert_bonus_note(d, note);
+void convert_round_note(obj_creanotas& d, obj_nota& note) {
+    if (!d.notasEspecialesActivo || d.convertidas >= d.cantespeciales) return;
+    set_no_falles(note);
+    if (++d.convertidas != d.cantespeciales) return;
+    note.diamante = d.world().create<obj_diamante>(
+        note.x, note.y, note.depth - 1, [&](obj_diamante& g) { g.cual = note.ref<obj_nota>(); });
 }
 
 void restore_lane_colours(Game& game) {
@@ -156,7 +150,7 @@ void restore_lane_colours(Game& game) {
 }
 
 void desactivar_nofalles(Game& game) {
-    auto driver = game.world().first<obj_creanotas>();
+    obj_creanotas* driver = play_driver(game);
     if (!driver || !driver->notasEspecialesActivo) return;
     driver->notasEspecialesActivo = false;
     if (play_globals(game).modoritmeo == 1) return;
@@ -168,7 +162,7 @@ void desactivar_nofalles(Game& game) {
 void round_miss_taken(Game& game) {
     World& w = game.world();
     lose_riding_diamonds(game);
-    auto driver = w.first<obj_creanotas>();
+    obj_creanotas* driver = play_driver(game);
     if (!driver || !driver->notasEspecialesActivo) return;
     bool closed = false;
     w.with<obj_notasespeciales>([&](obj_notasespeciales& b) {

@@ -36,8 +36,9 @@ class obj_notasespeciales : public Instance {
 void activar_no_falles(obj_creanotas& driver);
 void set_no_falles(obj_nota& note);
 void set_bonus(obj_nota& note);
-// The round and bonus conversions of a note the spawner has just made.
-void set_nota_especial(obj_creanotas& driver, obj_nota& note);
+// The round's conversion of a note the spawner has just made; its last note carries the
+// diamond.
+void convert_round_note(obj_creanotas& driver, obj_nota& note);
 void desactivar_nofalles(Game& game);
 // Every round banner starts closing on the next frame.
 void close_round_banners(Game& game);

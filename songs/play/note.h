@@ -5,9 +5,7 @@
 
 namespace lf::songs {
 
-class obj_parentboton;
 class obj_dura;
-class obj_diamante;
 
 inline constexpr int kPlayer1 = -1;  // `alreves`: falls down
 inline constexpr int kPlayer2 = 1;   // rises up, drawn mirrored
@@ -17,13 +15,14 @@ class obj_nota : public Instance {
     LF_OBJECT(obj_nota)
     void on_end_step() override;
     void on_destroy() override;
+    void on_user_event(int index) override;  // kTailGoneEvent
     void visit_fields(FieldVisitor& visitor) override;
 
     double time_end = 0, time_start = 0;
     int tipo = 0;  // lane - 1
     int anterior = 0;
     int alreves = kPlayer1;
-    Ref<obj_parentboton> boton;
+    Ref<Instance> boton;  // its lane button, which takes the miss
     double hacia_xx = 0, hacia_yy = 0;
     double distancia = 0, distancia_x = 0;
     double velocidad_y = 0;
@@ -35,7 +34,7 @@ class obj_nota : public Instance {
     int cualpalito = 0;
     int especial = 0;
     bool ultima_especial = false;
-    Ref<obj_diamante> diamante;
+    Ref<Instance> diamante;  // the round's diamond, on its last note
     bool acerto = false;
     int pausa = 0;
 };
@@ -45,11 +44,14 @@ struct NotePlan {
     double time_start = 0, time_end = 0, lead = 1.6;
     int lane = 1;
     int frame = 0;
-    Ref<obj_parentboton> button;
+    Ref<Instance> button;
     double note_height = 76;
     int side = kPlayer1;
 };
 
 Ref<obj_nota> construir_nota(Game& game, const NotePlan& plan);
+// The note's tail, behind it.
+void construir_palito(obj_nota& note, double hold_frames, int frame, int side,
+                      double tail_sprite_height, double divisor);
 
 }  // namespace lf::songs

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "engine/game.h"
+#include "songs/play/bonus_mode.h"
 #include "songs/play/lane_button.h"
 #include "songs/play/long_note.h"
 #include "songs/play/no_miss_round.h"

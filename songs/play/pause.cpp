@@ -4,12 +4,12 @@
 #include "core/audio.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
-#include "songs/play/game_over.h"
 #include "songs/play/lane_button.h"
 #include "songs/play/long_note.h"
 #include "songs/play/note.h"
 #include "songs/play/pause_button.h"
 #include "songs/play/play_driver.h"
+#include "songs/play/play_state.h"
 #include "ui/overlay.h"
 
 namespace lf::songs {
@@ -26,7 +26,7 @@ void set_paused(Game& game, int pausa) {
     World& w = game.world();
     w.with<obj_nota>([pausa](obj_nota& n) { n.pausa = pausa; });
     w.with<obj_dura>([pausa](obj_dura& t) { t.pausa = pausa; });
-    auto driver = w.first<obj_creanotas>();
+    obj_creanotas* driver = play_driver(game);
     const bool over = driver && driver->endCancion;
     // Lane buttons stay disabled once the song is over.
     if (!over || pausa == 1)
@@ -56,12 +56,12 @@ void restart_music_or_timer(Game& game, obj_creanotas& driver) {
 }  // namespace
 
 bool play_paused(Game& game) {
-    auto driver = game.world().first<obj_creanotas>();
+    obj_creanotas* driver = play_driver(game);
     return driver && driver->pausa == 1;
 }
 
 void scr_pausar(Game& game, bool overlay) {
-    auto driver = game.world().first<obj_creanotas>();
+    obj_creanotas* driver = play_driver(game);
     if (!driver || driver->pausa == 1) return;
     stop_music_or_timer(game, *driver);
     driver->pausa = 1;
@@ -78,7 +78,7 @@ void scr_pausar(Game& game, bool overlay) {
 }
 
 void scr_reanudar(Game& game, bool overlay) {
-    auto driver = game.world().first<obj_creanotas>();
+    obj_creanotas* driver = play_driver(game);
     if (!driver || driver->pausa != 1) return;
     driver->pausa = 0;
     set_paused(game, 0);
@@ -94,7 +94,7 @@ void scr_reanudar(Game& game, bool overlay) {
 }
 
 void restart_song(Game& game) {
-    const bool after_game_over = game.world().exists<obj_gameover>();
+    const bool after_game_over = play_state(game).game_over.exists();
     core::scr_analytics_event(
         game, after_game_over ? "reiniciar_partida_post_game_over" : "reiniciar_partida_normal");
     core::detenerMusicaGameplay(game);

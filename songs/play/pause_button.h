@@ -23,6 +23,7 @@ class obj_botonpausa : public ui::obj_parent_botones {
     bool editing = false;  // the chart editor's pause is on
 
   private:
+    // In pause_request.cpp, above the pause and its menu, which pause buttons.
     void request_pause();
     void offer_leaving();
 };

@@ -6,8 +6,8 @@
 #include "core/tween.h"
 #include "engine/game.h"
 #include "songs/play/countdown.h"
-#include "songs/play/game_over.h"
 #include "songs/play/pause.h"
+#include "songs/play/play_state.h"
 #include "songs/play/sprite_use.h"
 
 namespace lf::songs {
@@ -40,7 +40,7 @@ void fade_in(Instance& inst) {
 
 // The panel's buttons show their second frame.
 void frame_for_panel(Instance& button) {
-    button.image_index = button.world().exists<obj_gameover>() ? 1 : 0;
+    button.image_index = play_state(button.game()).game_over.exists() ? 1 : 0;
 }
 
 }  // namespace

@@ -8,59 +8,19 @@
 #include "core/sound.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
-#include "songs/chart_loader.h"
-#include "songs/play/countdown.h"
-#include "songs/play/long_note.h"
-#include "songs/play/pause.h"
-#include "songs/play/pause_button.h"
-#include "songs/play/play_display.h"
 #include "songs/play/play_globals.h"
 #include "songs/play/play_request.h"
+#include "songs/play/time_left.h"
 
 namespace lf::songs {
 
 namespace {
 
-constexpr double kEndMargin = 0.3;  // seconds of music under which spawning stops
-
 Audio* audio_of(Game& game) {
     return &game.platform().audio();
 }
 
-double sprite_height_of(Game& game, const char* name, double fallback) {
-    if (auto index = game.sprites().find(name))
-        if (const SpriteInfo* info = game.sprites().get(*index)) return info->height;
-    return fallback;
-}
-
-void end_time_display(Game& game) {
-    game.world().with<obj_tiemporestante>([](obj_tiemporestante& t) { t.fin = true; });
-}
-
 }  // namespace
-
-void obj_creanotas::on_create() {
-    Game& g = game();
-    world().create<obj_conteo>(kCanvasWidth / 2, kCanvasHeight / 2, -1000,
-                               [](obj_conteo& c) { c.reanuda = false; });
-    alarm[kMusicStartAlarm] = kLeadInFrames;
-    dosJugadores = world().room_name() == "room_dosjugadores";
-    velocidad = dosJugadores ? 0.7 : 1.6;
-    velocidadEscala = sprite_height_of(g, "spr_dura_largo", 80);
-    boton_height = sprite_height_of(g, "spr_nota", 76);
-    start_background_fade();
-    const PlayRequest request = play_request(g);
-    song = cargar_cancion_ini(*this, request.archivo);
-    if (!song) return;
-    cantNotasTotal = song->notas.cantTotal;
-    const bool hard = request.dificultad_string == "hard";
-    cantespeciales = hard ? 15 : 12;
-    cantidadModoRitmeo = hard ? 20 : 12;
-    PlayGlobals& p = play_globals(g);
-    p.time = 0;
-    p.miss = 0;
-    core::audio_position_init(g);
-}
 
 bool obj_creanotas::music_playing() {
     auto& tema = core::sound_state(game()).tema;
@@ -92,36 +52,6 @@ void obj_creanotas::advance_clock() {
 void obj_creanotas::resync_clock() {
     ahora_cuento_yo = true;
     play_globals(game()).time = music_position() - game().clock().delta();
-}
-
-void obj_creanotas::on_step() {
-    Game& g = game();
-    PlayGlobals& p = play_globals(g);
-    apply_background();
-    p.deltaT = std::clamp(g.clock().delta() * kFrameRate, 1.0, 1.35);
-    if (g.input().suspended()) scr_pedir_pausa(g);
-    if (!song) return;
-    developer_keys();
-    if (pausa == 1 || endCancion) return;
-    advance_clock();
-    if (music_started && segundos_totales <= 0) {
-        core::print(g, 2, "error leyendo tiempo de cancion");
-        world().room_goto("room_inicio");
-        return;
-    }
-    if (segundos_totales - p.time > kEndMargin && cantNotasCreadas <= cantNotasTotal) {
-        check_no_miss_marks(*this);
-        spawn_next_note(*this);
-    } else if (reproduciendo_cancion) {
-        schedule_end();
-    }
-}
-
-void obj_creanotas::schedule_end() {
-    end_time_display(game());
-    world().with<obj_dura>([](obj_dura& tail) { tail.terminandoCancion = true; });
-    alarm[kEndAlarm] = kEndDelayFrames;
-    reproduciendo_cancion = false;
 }
 
 void obj_creanotas::start_music() {
@@ -178,13 +108,19 @@ void obj_creanotas::on_alarm(int index) {
     }
 }
 
-void obj_creanotas::on_user_event(int index) {
-    if (index == 10) next_background_pass();
-    if (index != 0) return;
-    if (play_paused(game()))
-        scr_reanudar(game());
-    else
-        scr_pausar(game());
+bool obj_creanotas::begin_miss_grace() {
+    if (ya_puede != 1) return false;
+    ya_puede = 0;
+    alarm[kMissGraceAlarm] = kMissGraceFrames;
+    return true;
+}
+
+void obj_creanotas::keep_end_waiting() {
+    alarm[kEndAlarm] = kEndDelayFrames;
+}
+
+void obj_creanotas::set_hit_margin(bool player2, double pixels) {
+    (player2 ? margen_pixeles_clickeop2 : margen_pixeles_clickeo) = pixels;
 }
 
 void obj_creanotas::visit_fields(FieldVisitor& v) {
@@ -196,6 +132,10 @@ void obj_creanotas::visit_fields(FieldVisitor& v) {
         v.visit("pausa", pausa) && v.visit("cantidad_diamantes", cantidad_diamantes) &&
         v.visit("endCancion", endCancion) && v.visit("alpha_fondo1", alpha_fondo1) &&
         v.visit("alpha_fondo2", alpha_fondo2);
+}
+
+obj_creanotas* play_driver(Game& game) {
+    return play_state(game).driver.get();
 }
 
 }  // namespace lf::songs

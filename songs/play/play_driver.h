@@ -1,11 +1,23 @@
 #pragma once
 // The play driver: loads the chart, runs the lead-in and the song clock, spawns each note its
 // lead time before its time, and closes the song (best score, end screen).
+//
+// Its figures stand low in the play folder, so that notes, tails, lane buttons, the rules and
+// the pause read them; its handlers sit above what they drive:
+//   play_driver.cpp      the song clock (advance_clock, resync_clock, music_position,
+//                        music_playing, start_music), on_alarm, the figures others set,
+//                        visit_fields
+//   driver_events.cpp    on_create, on_step, on_user_event, schedule_end
+//   note_spawner.cpp     scr_crear_nota, spawn_next_note, check_no_miss_marks
+//   song_end.cpp         end_song, finish_duel_song
+//   background_fade.cpp  start_background_fade, apply_background, next_background_pass
+//   developer_keys.cpp   developer_keys
 #include <optional>
 #include <string>
 
 #include "engine/instance.h"
 #include "songs/chart.h"
+#include "songs/play/play_state.h"
 
 namespace lf::songs {
 
@@ -43,6 +55,10 @@ inline constexpr int kLeadInFrames = 150;
 inline constexpr int kResyncFrames = 300;
 inline constexpr int kEndDelayFrames = 180;
 inline constexpr int kMissGraceFrames = 20;
+// What the notes and the judging tell the driver; 0 toggles the pause, 10 is the background's.
+inline constexpr int kDiamondNoteHitEvent = 1;  // a diamond's note was hit
+inline constexpr int kLastBonusNoteEvent = 2;   // the note marked last of the bonus has gone
+inline constexpr int kSongLostEvent = 3;        // the lives ran out
 
 class obj_creanotas : public Instance {
   public:
@@ -90,6 +106,13 @@ class obj_creanotas : public Instance {
     double music_position();
     bool music_playing();
 
+    // A miss starts the grace in which no further miss counts; false while one runs.
+    bool begin_miss_grace();
+    // A tail still held at the song's end keeps the end waiting.
+    void keep_end_waiting();
+    // The hit line's distance from its player's screen edge.
+    void set_hit_margin(bool player2, double pixels);
+
   private:
     void start_background_fade();
     void apply_background();
@@ -112,8 +135,7 @@ void spawn_next_note(obj_creanotas& driver);
 // The round marks of one step, before the spawn.
 void check_no_miss_marks(obj_creanotas& driver);
 
-void scr_gameplay_iniciado(Game& game);
-void sendLevelEvent(Game& game, const std::string& kind);
-void scr_game_over(Game& game);
+// The driver of the current play room, or null.
+obj_creanotas* play_driver(Game& game);
 
 }  // namespace lf::songs

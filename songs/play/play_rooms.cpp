@@ -8,6 +8,7 @@
 #include "songs/play/pause_button.h"
 #include "songs/play/play_display.h"
 #include "songs/play/play_driver.h"
+#include "songs/play/play_session.h"
 
 namespace lf::songs {
 

@@ -1,11 +1,10 @@
-// What a play room does when it opens, and the level events it sends.
+#include "songs/play/play_session.h"
+
 #include "core/analytics.h"
 #include "core/audio.h"
 #include "core/core_globals.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
-#include "songs/play/game_over.h"
-#include "songs/play/play_driver.h"
 #include "songs/play/play_globals.h"
 #include "songs/play/play_request.h"
 
@@ -50,10 +49,6 @@ void sendLevelEvent(Game& game, const std::string& kind) {
         params["success"] = "1";
         core::scr_analytics_event(game, "nivel_terminado_comun", params);
     }
-}
-
-void scr_game_over(Game& game) {
-    game.world().create<obj_gameover>(-400, game.world().room_height() / 2, -1000);
 }
 
 }  // namespace lf::songs

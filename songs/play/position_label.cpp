@@ -1,7 +1,6 @@
 #include "songs/play/position_label.h"
 
 #include "engine/game.h"
-#include "songs/play/end_screen.h"
 #include "songs/play/sprite_use.h"
 
 namespace lf::songs {
@@ -16,11 +15,8 @@ std::string position_text(const std::optional<int>& position) {
     return position ? "POS #" + std::to_string(*position) : std::string("...");
 }
 
-// An answer that came before the label was laid out shows at once.
 void obj_puesto_fin_cancion::on_create() {
     use_sprite(*this, "spr_puesto_fin_cancion");
-    auto fin = world().first<obj_fin>();
-    if (fin && fin->score_answered) show(fin->puesto);
 }
 
 void obj_puesto_fin_cancion::show(const std::optional<int>& position) {

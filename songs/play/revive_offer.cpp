@@ -8,9 +8,9 @@
 #include "engine/game.h"
 #include "platform/root/platform.h"
 #include "songs/play/countdown.h"
-#include "songs/play/game_over.h"
 #include "songs/play/pause_menu.h"
 #include "songs/play/play_display.h"
+#include "songs/play/play_state.h"
 #include "songs/play/sprite_use.h"
 
 namespace lf::songs {
@@ -20,8 +20,7 @@ namespace {
 constexpr int kTickAlarm = 0, kCloseAlarm = 1, kGoneAlarm = 2;
 constexpr double kTickFrames = 60;
 constexpr double kPulseSeconds = 0.15, kCloseSeconds = 0.25;
-constexpr double kPanelButtonsAfterOffer = 15;
-constexpr double kPanelCloseAfterRevive = 5, kOfferCloseAfterRevive = 6;
+constexpr double kOfferCloseAfterRevive = 6;
 constexpr double kPictureAbove = 110, kNumberRight = 90;
 
 bool video_showing(Game& game) {
@@ -70,10 +69,7 @@ void obj_video_continue::tick() {
 
 void obj_video_continue::give_up() {
     este_boton = 0;
-    if (auto panel = world().first<obj_gameover>()) {
-        panel->visible = true;
-        panel->alarm[kPanelButtonsAlarm] = kPanelButtonsAfterOffer;
-    }
+    if (Instance* panel = play_state(game()).game_over.get()) panel->event_user(kPanelShowsEvent);
     close();
 }
 
@@ -95,8 +91,7 @@ void obj_video_continue::on_user_event(int index) {
 }
 
 void obj_video_continue::revive() {
-    if (auto panel = world().first<obj_gameover>())
-        panel->alarm[kPanelCloseAlarm] = kPanelCloseAfterRevive;
+    if (Instance* panel = play_state(game()).game_over.get()) panel->event_user(kPanelClosesEvent);
     este_boton = 0;
     alarm[kTickAlarm] = -1;
     alarm[kCloseAlarm] = kOfferCloseAfterRevive;

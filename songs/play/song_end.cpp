@@ -41,7 +41,7 @@ bool store_best_score(Game& game, const std::string& cual, int score) {
 }
 
 void open_end_screen(obj_creanotas& driver) {
-    if (driver.world().exists<obj_fin>()) return;
+    if (play_state(driver.game()).end_screen) return;
     const bool record = !driver.dosJugadores && driver.pasorecord;
     driver.world().create<obj_fin>(kCanvasWidth / 2, kCanvasHeight / 2, -1000,
                                    [record](obj_fin& fin) { fin.pasorecord = record; });
