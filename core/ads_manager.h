@@ -6,7 +6,7 @@
 // player waiting for a video to load is let go after 10 seconds.
 #include <string>
 
-#include "engine/instance.h"
+#include "core/ads_manager_object.h"
 
 namespace lf {
 class Game;
@@ -17,31 +17,6 @@ namespace lf::core {
 inline constexpr double kAdsStartFrames = 60;
 inline constexpr double kAdsWaitFrames = 600;
 inline constexpr const char* kLoadingVideoText = "loading video";
-
-class obj_ads_manager : public Instance {
-  public:
-    LF_OBJECT(obj_ads_manager)
-    void on_create() override;
-    void on_alarm(int index) override;
-    void on_user_event(int index) override;
-    void on_async(const AsyncEvent& event) override;
-    // Ends start-up loading.
-    void loadAdsFinished();
-
-    bool ads_inited = false;
-    bool starting = false;
-    bool hay_video = false;
-    bool mostrar_video_post_carga = false;
-    int reward_id_cascada_actual = 0;
-
-  private:
-    void on_initialised();
-    void on_loaded();
-    void on_load_failed();
-    void on_show_failed();
-    void on_revenue(const Value& data);
-    void end_video_wait();
-};
 
 // Shows a video for the asking object (its `este_boton` marks it), or loads one first behind
 // the "loading video" overlay. Offline or before the service is ready it does nothing.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/ads_manager.h"
+#include "core/ads_manager_object.h"
 #include "core/analytics.h"
 #include "core/controllers.h"
 #include "core/core_globals.h"

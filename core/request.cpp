@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "core/controllers.h"
-#include "core/czoapi.h"
+#include "core/czoapi_object.h"
 #include "core/game_controller.h"
 #include "core/print.h"
 #include "core/record_member.h"

@@ -42,6 +42,10 @@ void obj_init_vars::on_create() {
     alarm[0] = kLoadingPollFrames;
 }
 
+void obj_init_vars::on_user_event(int index) {
+    if (index == kPlayerLoadedEvent) firstLoadingFinished();
+}
+
 void obj_init_vars::firstLoadingFinished() {
     if (!primerInicio) return;
     primerInicio = false;

@@ -16,6 +16,7 @@ class obj_init_vars : public Instance {
     LF_OBJECT(obj_init_vars)
     void on_create() override;
     void on_alarm(int index) override;
+    void on_user_event(int index) override;  // kPlayerLoadedEvent
     // The player's data is loaded: the first call starts remote configuration.
     void firstLoadingFinished();
 

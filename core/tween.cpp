@@ -8,7 +8,6 @@
 #include <limits>
 #include <optional>
 
-#include "core/anim_controller.h"
 #include "core/controllers.h"
 #include "core/print.h"
 #include "engine/game.h"

@@ -8,12 +8,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "core/curves.h"
 #include "engine/callback.h"
+#include "engine/instance.h"
 #include "engine/room.h"
 
 namespace lf::core {
@@ -95,5 +97,38 @@ AnimationRef instance_animation(Instance& inst);
 // (scales to 1.25 and back) and "achica_crece" (to 0.85 and back). Any other name does nothing.
 AnimationRef scr_animar(Instance& inst, double seconds = 0.5,
                         std::string_view preset = "escala_alpha");
+
+// The tween runner (anim_controller.h).
+class obj_anim_controller : public Instance {
+  public:
+    LF_OBJECT(obj_anim_controller)
+    void on_create() override;
+    void on_step() override;
+    void on_alarm(int index) override;
+    void on_room_end() override;
+
+    // Marks the record finished and deletes the entry at index.
+    void finishAnimation(const AnimationRef& record, size_t index);
+    // The room-end cut: every tween of an instance that was not persistent is finished.
+    void clearAnimations();
+    // The sweep: removes unfinished tweens whose instance is gone.
+    void clearAnimationsAlive();
+
+    std::vector<AnimationRef> animations;  // oldest first
+    int amount_animations = 0;
+    double interval = 15;  // seconds between sweeps
+    EaseCurves curves;     // set by create_anim_controller before the first tween
+
+    // Each instance's latest tween, by instance id.
+    std::unordered_map<InstanceId, AnimationRef> latest;
+
+  private:
+    enum class Visit { Next, Stop };
+    Visit visit(size_t index);
+    Visit advance(size_t index, const AnimationRef& rec, Instance& inst);
+    void end_leg(size_t index, const AnimationRef& rec);
+    void report_error(const AnimationRef& rec, const std::string& what);
+    void forget_vanished();
+};
 
 }  // namespace lf::core

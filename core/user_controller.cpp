@@ -5,7 +5,6 @@
 #include "core/playerprefs.h"
 #include "core/print.h"
 #include "core/record_member.h"
-#include "core/startup.h"
 #include "core/user_data.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
@@ -89,7 +88,8 @@ void obj_userController::data_loaded() {
     const double earlier = number_or_zero(member_of(gl.userData, "cantidad_sesiones"));
     playerprefs_set(g, "cantidad_sesiones", earlier + 1);
     if (g.world().room_name() == "room_intro") {
-        if (auto init = g.world().first<obj_init_vars>()) init->firstLoadingFinished();
+        if (auto init = g.world().first_named("obj_init_vars"))
+            init->event_user(kPlayerLoadedEvent);
     }
 }
 

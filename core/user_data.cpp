@@ -6,7 +6,7 @@
 #include "core/playerprefs.h"
 #include "core/print.h"
 #include "core/record_member.h"
-#include "core/user_controller.h"
+#include "core/user_controller_object.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
 

@@ -28,7 +28,7 @@ Game::Game(GameOptions options)
     : clock_(options.virtual_clock ? std::unique_ptr<Clock>(new VirtualClock())
                                    : std::unique_ptr<Clock>(new RealClock())),
       rng_(options.seed),
-      world_(std::make_unique<World>(*this)) {}
+      world_(std::make_unique<World>(*this, *this)) {}
 
 Game::~Game() {
     world_.reset();  // instances go first: their destructors may still reach the platform

@@ -18,14 +18,6 @@
 
 namespace lf {
 
-// What escaped a handler: the crash handler writes it down, then the run ends.
-struct UnhandledError {
-    std::string message;
-    std::string object;  // the object whose handler threw
-    std::string event;
-    InstanceId instance = kNoInstance;
-};
-
 struct GameOptions {
     bool virtual_clock = true;
     uint64_t seed = 0;
@@ -35,7 +27,7 @@ class Platform;
 struct PlatformHost;
 class VideoBridge;
 
-class Game {
+class Game : public WorldHost {
   public:
     explicit Game(GameOptions options = {});
     ~Game();
@@ -56,7 +48,7 @@ class Game {
     Rng& rng() { return rng_; }
     InputState& input() { return input_; }
     AsyncQueue& async_queue() { return async_; }
-    SpriteCatalog& sprites() { return sprites_; }
+    SpriteCatalog& sprites() override { return sprites_; }
     // The data of the async event being handled now (valid only during the event), else null.
     const Value* async_load() const;
 
@@ -70,10 +62,10 @@ class Game {
     }
 
     // Logging; the core replaces the sink with its own print.
-    void log(LogLevel level, const std::string& message);
+    void log(LogLevel level, const std::string& message) override;
     void set_log_sink(std::function<void(LogLevel, const std::string&)> sink);
     void set_error_handler(std::function<void(const UnhandledError&)> handler);
-    void report_unhandled(const UnhandledError& error);
+    void report_unhandled(const UnhandledError& error) override;
 
     // The default draw event of an instance: its sprite.
     void draw_self(Instance& inst);

@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/game.h"
-
 namespace lf {
 
 FoundInstance find_instance(const World* world, InstanceId id) {
     return world ? world->find_live(id) : FoundInstance{};
 }
 
-World::World(Game& game) : game_(game) {}
+World::World(Game& game, WorldHost& host) : game_(game), host_(host), sprites_(host.sprites()) {}
 
 World::~World() {
     // No events at shutdown: the instances simply go.
@@ -28,7 +26,7 @@ World::DispatchScope::~DispatchScope() {
 }
 
 const SpriteCatalog& World::sprites() const {
-    return game_.sprites();
+    return sprites_;
 }
 
 // [SECTION] instances ----------------------------------------------------------------------
@@ -167,9 +165,9 @@ void World::invoke(Instance& inst, const char* event, const std::function<void()
     try {
         handler();
     } catch (const std::exception& e) {
-        game_.report_unhandled({e.what(), inst.object_name(), event, inst.id_});
+        host_.report_unhandled({e.what(), inst.object_name(), event, inst.id_});
     } catch (...) {
-        game_.report_unhandled({"unknown exception", inst.object_name(), event, inst.id_});
+        host_.report_unhandled({"unknown exception", inst.object_name(), event, inst.id_});
     }
 }
 
@@ -244,7 +242,7 @@ std::vector<Instance*> World::draw_order() const {
 
 void World::room_goto(RoomId room) {
     if (!rooms_.get(room)) {
-        game_.log(LogLevel::Error, "room_goto: no room " + std::to_string(room));
+        host_.log(LogLevel::Error, "room_goto: no room " + std::to_string(room));
         return;
     }
     pending_room_ = room;
@@ -253,7 +251,7 @@ void World::room_goto(RoomId room) {
 void World::room_goto(const std::string& name) {
     auto id = rooms_.find(name);
     if (!id) {
-        game_.log(LogLevel::Error, "room_goto: no room named \"" + name + "\"");
+        host_.log(LogLevel::Error, "room_goto: no room named \"" + name + "\"");
         return;
     }
     pending_room_ = *id;
@@ -310,7 +308,7 @@ void World::start_room(RoomId room) {
             try {
                 def.creation_code(game_);
             } catch (const std::exception& e) {
-                game_.report_unhandled({e.what(), def.name, "creation code", kNoInstance});
+                host_.report_unhandled({e.what(), def.name, "creation code", kNoInstance});
             }
         }
     }

@@ -14,6 +14,7 @@
 
 #include "engine/instance.h"
 #include "engine/room.h"
+#include "engine/world_host.h"
 #include "platform/input/input_state.h"
 #include "platform/sprite_info.h"
 
@@ -23,7 +24,7 @@ class Game;
 
 class World {
   public:
-    explicit World(Game& game);
+    World(Game& game, WorldHost& host);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -252,6 +253,8 @@ class World {
     void start_room(RoomId room);
 
     Game& game_;
+    WorldHost& host_;
+    SpriteCatalog& sprites_;  // the host's, read on every frame without a call through it
     std::vector<std::unique_ptr<Instance>> order_;
     std::unordered_map<InstanceId, Instance*> by_id_;
     std::deque<InstanceSlot> slots_;  // never moves: handles point into it

@@ -23,7 +23,7 @@ class obj_botonpausa : public ui::obj_parent_botones {
     bool editing = false;  // the chart editor's pause is on
 
   private:
-    // In pause_request.cpp, above the pause and its menu, which pause buttons.
+    // In pause_request.cpp, above the pause and the pause menu that the request opens.
     void request_pause();
     void offer_leaving();
 };

@@ -2,6 +2,19 @@
 // The play room's objects that exist once, held by handle so that nobody searches for them on
 // every hit. Each registers itself when it is created; a handle to one that has gone (or went
 // with its room) reads as null.
+//
+// The play folder stands in layers, each file including only files below it:
+//   state      play_globals, play_request, play_state, play_session, and the driver's figures
+//              and song clock (play_driver.h/.cpp); beside them the display objects the rules
+//              set (play_display, time_left, lane_effects, lane_fire)
+//   entities   long_note (tails), note, diamond
+//   rules      hit_judging, no_miss_round, bonus_mode
+//   controls   lane_button, pause_button, pause, countdown, pause_menu, revive_offer, game_over
+//   end screen end_results, end_rows, position_label, end_screen, end_buttons, end_layout
+//   top        pause_request, the driver's handlers (index in play_driver.h), autoplay,
+//              play_rooms
+// An object reaches one above it by a handle and a user event (the numbers below); one that
+// sets the fields of another below it calls a function of that object.
 #include "engine/ref.h"
 
 namespace lf {
