@@ -4,7 +4,6 @@
 #include <iostream>
 
 #include "core/hooks.h"
-#include "core/request_encoding.h"
 #include "engine/game.h"
 #include "platform/json_text.h"
 

@@ -18,6 +18,10 @@ namespace lf::core {
 
 // A value as a log line shows it: texts as they are, whole numbers without decimals.
 std::string print_text(const Value& v);
+// A trace line's text with the value of every api_token and gcm_token replaced by "***":
+// query pairs (api_token=...) and JSON members ("api_token": "..."). Linear in the text.
+// Defined with the request layer's other text scanners (request_encoding.cpp).
+std::string mask_secrets_in(const std::string& text);
 // The line that print writes for a level (a number 0-3, or any other value as a label).
 std::string print_format(const Value& level, const std::vector<Value>& values);
 

@@ -3,6 +3,7 @@
 // secrets in every request and reply trace.
 #include <string>
 
+#include "core/print.h"
 #include "platform/value.h"
 
 namespace lf::core {
@@ -19,10 +20,8 @@ std::string string_url_encode(const Value& value);
 // content is missing when decoding failed (a text nested too deep fails too).
 Value json_decode_ext(const std::string& text);
 
-// A trace line's text with the value of every api_token and gcm_token replaced by "***":
-// query pairs (api_token=...) and JSON members ("api_token": "..."). Linear in the text.
-std::string mask_secrets_in(const std::string& text);
-// The same through a whole value: secret members, and the texts of every other member.
+// mask_secrets_in (print.h, defined here) through a whole value: secret members, and the
+// texts of every other member.
 Value masked_value(Value data);
 
 }  // namespace lf::core
