@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/instance.h"
-#include "core/error_report.h"
 #include "platform/value.h"
 
 namespace lf {
@@ -25,9 +24,13 @@ std::string crash_text(Game& game, const UnhandledError& error);
 Value crash_record(Game& game, const UnhandledError& error);
 // Writes the crash file, records the crash and logs the record.
 void write_crash(Game& game, const UnhandledError& error);
+// Installs the handler of unhandled errors; nothing in test mode.
+void scr_handle_errors(Game& game);
 
 // The first 30 lines of a file's text joined with nothing between them.
 std::string crash_report_text(const std::string& file_text);
+// With network, posts a crash file left by an earlier run; the file goes once it was received.
+void report_crash_file(Game& game);
 
 // Waits for the webhook's answer to a crash file post and deletes the file on a 2xx reply.
 class crash_report_watch : public Instance {

@@ -41,10 +41,4 @@ std::optional<int64_t> scr_slack_notification(Game& game, const std::string& tex
 // Sets start-up's hooks for ERROR posts, the crash file report and the crash handler.
 void register_error_reporting(Game& game);
 
-// The crash side, in crash_report.cpp (which posts through this file's webhook).
-// Installs the handler of unhandled errors; nothing in test mode.
-void scr_handle_errors(Game& game);
-// With network, posts a crash file left by an earlier run; the file goes once it was received.
-void report_crash_file(Game& game);
-
 }  // namespace lf::core
