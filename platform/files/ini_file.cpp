@@ -44,10 +44,31 @@ bool plain_key(std::string_view key) {
     return plain_name(key) && key.find(':') == std::string_view::npos;
 }
 
+// The reader's blanks, which it trims from names and values.
+bool reader_blank(char c) {
+    return std::isspace(static_cast<unsigned char>(c));
+}
+
+// Where a ";" after a blank starts a comment for the reader; npos when none does.
+size_t inline_comment(std::string_view text) {
+    for (size_t i = 1; i < text.size(); ++i)
+        if (text[i] == ';' && reader_blank(text[i - 1])) return i;
+    return std::string_view::npos;
+}
+
+// The reader cuts comments from key lines but not from a key's continuation lines; cut them
+// there too, or the value would lose its tail when the file is written back and read again.
+std::string_view without_comment(std::string_view value) {
+    value = value.substr(0, inline_comment(value));
+    while (!value.empty() && reader_blank(value.back()))
+        value.remove_suffix(1);
+    return value;
+}
+
 }  // namespace
 
 int IniFile::on_entry(void* self, const char* section, const char* key, const char* value) {
-    static_cast<IniFile*>(self)->put(section, key, value);
+    static_cast<IniFile*>(self)->put(section, key, std::string(without_comment(value)));
     return 1;
 }
 
@@ -147,10 +168,8 @@ bool IniFile::write_number(std::string_view section, std::string_view key, doubl
 
 bool IniFile::write_text(std::string_view section, std::string_view key, std::string_view text) {
     if (!plain_name(section) || !plain_key(key)) return false;
-    if (text.find_first_of("\r\n") != std::string_view::npos) return false;
-    if (text.find(" ;") != std::string_view::npos || text.find("\t;") != std::string_view::npos) {
-        return false;
-    }
+    if (text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) return false;
+    if (inline_comment(text) != std::string_view::npos) return false;
     std::string value = "\"" + std::string(text) + "\"";
     if (key.size() + 1 + value.size() + 1 >= INI_MAX_LINE) return false;
     put(section, key, std::move(value));

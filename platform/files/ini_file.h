@@ -31,7 +31,7 @@ class IniFile {
 
     // Setters refuse (false) what the reader could not give back: names over 49 bytes, with
     // brackets, "=", ";", "#" or line breaks, blank edges (form feeds too), keys with ":", and
-    // texts with line breaks, " ;" (a comment to the reader) or too long.
+    // texts with line breaks, NULs, a blank before ";" (a comment to the reader) or too long.
     bool write_number(std::string_view section, std::string_view key, double value);
     bool write_text(std::string_view section, std::string_view key, std::string_view text);
 

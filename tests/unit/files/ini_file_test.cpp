@@ -40,6 +40,12 @@ TEST(IniFileTest, ReadsNumbersAndTextsWithQuotesBlanksAndMissingKeys) {
     EXPECT_FALSE(ini.has_section("posicionnotas"));
 }
 
+TEST(IniFileTest, AContinuationLineLosesItsCommentAsAKeyLineDoes) {
+    const IniFile ini = IniFile::parse("[s]\nk = first ; a comment\n  second ; a comment\n");
+    EXPECT_EQ(ini.read_text("s", "k"), "second");
+    EXPECT_EQ(IniFile::parse(ini.to_text()).read_text("s", "k"), "second");
+}
+
 TEST(IniFileTest, WritesIntoSaveAreaAndReadsBackExactly) {
     test::TempFolder save, data;
     test::write_file(data / "enganchado3hard.ini", "[notasazules]\n4=30\n[cant]\nnotas=1\n");
@@ -73,7 +79,12 @@ TEST(IniFileTest, RefusesWritesTheReaderCouldNotGiveBack) {
     EXPECT_FALSE(ini.write_number("s]", "k", 1));
     EXPECT_FALSE(ini.write_number("s", "k=1", 1));
     EXPECT_FALSE(ini.write_number("s", "", 1));
+    EXPECT_FALSE(ini.write_text("s", "k", "cut\v; here"));
+    EXPECT_FALSE(ini.write_text("s", "k", std::string("a\0b", 3)));
     EXPECT_EQ(ini.to_text(), "");
+
+    ASSERT_TRUE(ini.write_text("s", "k", "v;w"));
+    EXPECT_EQ(IniFile::parse(ini.to_text()).read_text("s", "k"), "v;w");
 }
 
 // Names the reader would cut, split or trim: each is refused, and a name at the limit is
