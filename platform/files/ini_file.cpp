@@ -65,10 +65,23 @@ std::string_view without_comment(std::string_view value) {
     return value;
 }
 
+// A key's continuation line can give it a value too long for one written line "key=value"
+// (the reader takes lines of INI_MAX_LINE - 2 bytes and a line break): keep what fits, so that
+// the file reads back the same once written.
+std::string_view fitting(std::string_view key, std::string_view value) {
+    const size_t room = INI_MAX_LINE - 3 > key.size() ? INI_MAX_LINE - 3 - key.size() : 0;
+    if (value.size() <= room) return value;
+    value = value.substr(0, room);
+    while (!value.empty() && reader_blank(value.back()))
+        value.remove_suffix(1);
+    return value;
+}
+
 }  // namespace
 
 int IniFile::on_entry(void* self, const char* section, const char* key, const char* value) {
-    static_cast<IniFile*>(self)->put(section, key, std::string(without_comment(value)));
+    static_cast<IniFile*>(self)->put(section, key,
+                                     std::string(fitting(key, without_comment(value))));
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/files/ini_file.h"
 
 #include <gtest/gtest.h>
+#include <ini.h>
 
 #include "tests/unit/files/temp_folder.h"
 
@@ -44,6 +45,13 @@ TEST(IniFileTest, AContinuationLineLosesItsCommentAsAKeyLineDoes) {
     const IniFile ini = IniFile::parse("[s]\nk = first ; a comment\n  second ; a comment\n");
     EXPECT_EQ(ini.read_text("s", "k"), "second");
     EXPECT_EQ(IniFile::parse(ini.to_text()).read_text("s", "k"), "second");
+
+    // A continuation can bring a value longer than a line; what is kept still fits one.
+    const std::string key(40, 'k'), tail(190, 'v');
+    const IniFile wide = IniFile::parse("[s]\n" + key + "=x\n  " + tail + "\n");
+    const std::string kept = wide.read_text("s", key);
+    EXPECT_EQ(kept, std::string(INI_MAX_LINE - 3 - key.size(), 'v'));
+    EXPECT_EQ(IniFile::parse(wide.to_text()).read_text("s", key), kept);
 }
 
 TEST(IniFileTest, WritesIntoSaveAreaAndReadsBackExactly) {
