@@ -49,6 +49,12 @@ bool reader_blank(char c) {
     return std::isspace(static_cast<unsigned char>(c));
 }
 
+std::string_view without_trailing_blanks(std::string_view text) {
+    while (!text.empty() && reader_blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // Where a ";" after a blank starts a comment for the reader; npos when none does.
 size_t inline_comment(std::string_view text) {
     for (size_t i = 1; i < text.size(); ++i)
@@ -59,10 +65,7 @@ size_t inline_comment(std::string_view text) {
 // The reader cuts comments from key lines but not from a key's continuation lines; cut them
 // there too, or the value would lose its tail when the file is written back and read again.
 std::string_view without_comment(std::string_view value) {
-    value = value.substr(0, inline_comment(value));
-    while (!value.empty() && reader_blank(value.back()))
-        value.remove_suffix(1);
-    return value;
+    return without_trailing_blanks(value.substr(0, inline_comment(value)));
 }
 
 // A key's continuation line can give it a value too long for one written line "key=value"
@@ -70,18 +73,17 @@ std::string_view without_comment(std::string_view value) {
 // the file reads back the same once written.
 std::string_view fitting(std::string_view key, std::string_view value) {
     const size_t room = INI_MAX_LINE - 3 > key.size() ? INI_MAX_LINE - 3 - key.size() : 0;
-    if (value.size() <= room) return value;
-    value = value.substr(0, room);
-    while (!value.empty() && reader_blank(value.back()))
-        value.remove_suffix(1);
-    return value;
+    return value.size() <= room ? value : without_trailing_blanks(value.substr(0, room));
 }
 
 }  // namespace
 
 int IniFile::on_entry(void* self, const char* section, const char* key, const char* value) {
-    static_cast<IniFile*>(self)->put(section, key,
-                                     std::string(fitting(key, without_comment(value))));
+    // A continuation line comes under its key cut to 49 bytes, which may end in blanks that the
+    // reader would trim from the key once written.
+    const std::string_view name = without_trailing_blanks(key);
+    static_cast<IniFile*>(self)->put(section, name,
+                                     std::string(fitting(name, without_comment(value))));
     return 1;
 }
 

@@ -52,6 +52,12 @@ TEST(IniFileTest, AContinuationLineLosesItsCommentAsAKeyLineDoes) {
     const std::string kept = wide.read_text("s", key);
     EXPECT_EQ(kept, std::string(INI_MAX_LINE - 3 - key.size(), 'v'));
     EXPECT_EQ(IniFile::parse(wide.to_text()).read_text("s", key), kept);
+
+    // A continuation comes under its key cut to 49 bytes; blanks at the cut are not kept.
+    const std::string cut = std::string(45, 'k') + "\f\f\f\f";
+    const IniFile blanks = IniFile::parse("[s]\n" + cut + "more=1\n  2\n");
+    EXPECT_EQ(blanks.read_text("s", std::string(45, 'k')), "2");
+    EXPECT_EQ(IniFile::parse(blanks.to_text()).to_text(), blanks.to_text());
 }
 
 TEST(IniFileTest, WritesIntoSaveAreaAndReadsBackExactly) {
