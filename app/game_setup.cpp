@@ -20,6 +20,8 @@
 #include "songs/script_commands.h"
 #include "songs/song_globals.h"
 #include "songs/song_list_room.h"
+#include "ui/back_controller.h"
+#include "ui/home_room.h"
 #include "ui/ui_setup.h"
 
 namespace lf {
@@ -36,12 +38,7 @@ void add_plain_room(Game& game, const char* name) {
 
 void register_rooms(Game& game) {
     if (!game.rooms().exists(kFirstRoom)) game.rooms().add(core::intro_room());
-    if (!game.rooms().exists("room_inicio")) {
-        RoomDef inicio;
-        inicio.name = "room_inicio";
-        inicio.creation_code = songs::reset_play_settings_on_home;
-        game.rooms().add(inicio);
-    }
+    game.rooms().add(ui::home_room(songs::reset_play_settings_on_home));
     songs::register_song_list_room(game);
     songs::register_play_rooms(game);
     add_plain_room(game, "room_tutorial");
@@ -57,6 +54,10 @@ void register_hooks(Game& game) {
     songs::register_dlc_hooks(game);
     compete::register_startup_hooks(game);
     core::register_error_reporting(game);
+    // The sync's update question is answered where the exit question is.
+    ui::back_state(game).hooks.update_question = [](Game& g) {
+        return &social::sync_state(g).go_to_google_play;
+    };
     // Core reports and guards song state it may not read itself.
     core::report_sources(game).numero_cancion = [](Game& g) {
         return songs::globals(g).numero_cancion;

@@ -48,6 +48,8 @@ struct Hooks {
     std::function<void(Game&)> scr_descargar;                        // release one hold
     // Makes the title screen's start button at a room position.
     std::function<void(Game&, double x, double y)> create_start_button;
+    // Makes the persistent room controller; start-up calls it once in the first room.
+    std::function<void(Game&)> create_back_controller;
     // Sets the start button's title again, when it exists; with pulse also a short
     // shrink-and-grow.
     std::function<void(Game&, bool pulse)> refresh_start_button;

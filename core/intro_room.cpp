@@ -2,6 +2,7 @@
 
 #include "core/czoapi.h"
 #include "core/game_controller.h"
+#include "core/hooks.h"
 #include "core/print.h"
 #include "core/startup.h"
 #include "core/title_screen.h"
@@ -23,6 +24,8 @@ RoomDef intro_room() {
     background.depth = 10000;
     room.layers.push_back(background);
     room.creation_code = [](Game& game) {
+        // After the remote values are in, before the first room start: its hooks apply here.
+        if (auto& make = hooks(game).create_back_controller) make(game);
         auto spr = game.sprites().find("spr_fondo_menu");
         if (!spr || game.world().layers().empty()) return;
         LayerBackground bg;

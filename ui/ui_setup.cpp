@@ -3,6 +3,8 @@
 #include "core/hooks.h"
 #include "core/translate.h"
 #include "engine/game.h"
+#include "ui/back_controller.h"
+#include "ui/home_room.h"
 #include "ui/loading.h"
 #include "ui/messages.h"
 #include "ui/start_button.h"
@@ -29,8 +31,9 @@ void register_ui(Game& game) {
     core::translate_display(game).scr_mensaje = [](Game& g, const std::string& text, int kind) {
         scr_mensaje(g, text, kind);
     };
+    h.create_back_controller = [](Game& g) { create_obj_back(g); };
     add_empty_room(game, "room_tutorial");
-    add_empty_room(game, "room_inicio");
+    if (!game.rooms().exists(kHomeRoom)) game.rooms().add(home_room());
 }
 
 }  // namespace lf::ui

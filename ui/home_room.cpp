@@ -1,0 +1,46 @@
+#include "ui/home_room.h"
+
+#include "engine/game.h"
+
+namespace lf::ui {
+
+namespace {
+
+constexpr double kLogoY = 480;  // the sprite hangs 420 above its origin
+constexpr int kLogoFrame = 6;   // the title's own frame of the logo
+
+void set_backdrop(Game& game) {
+    auto spr = game.sprites().find("spr_fondo_menu");
+    World& w = game.world();
+    const int layer = w.layer_index("Background");
+    if (!spr || layer < 0) return;
+    LayerBackground bg;
+    bg.sprite = *spr;
+    bg.stretch = true;
+    w.layers()[layer].background = bg;
+}
+
+}  // namespace
+
+void obj_logo_inicio::on_create() {
+    if (auto logo = game().sprites().find("spr_logo")) sprite_index = *logo;
+    image_index = kLogoFrame;
+    image_speed = 0;
+}
+
+RoomDef home_room(std::function<void(Game&)> on_enter) {
+    RoomDef room;
+    room.name = kHomeRoom;
+    Layer background;
+    background.name = "Background";
+    background.depth = 10000;
+    room.layers.push_back(background);
+    room.instances.push_back(place<obj_logo_inicio>(kCanvasWidth / 2.0, kLogoY));
+    room.creation_code = [on_enter = std::move(on_enter)](Game& game) {
+        set_backdrop(game);
+        if (on_enter) on_enter(game);
+    };
+    return room;
+}
+
+}  // namespace lf::ui
