@@ -249,7 +249,8 @@ void obj_back::testing_keys() {
 }
 
 void obj_back::on_user_event(int index) {
-    if (index == kBackEvent) back_action(*this);
+    if (index == kBackEvent)
+        if (auto question = back_action(game())) salir = question;
     if (index != kQueueEvent) return;
     if (lista_canciones.empty()) {
         core::print(game(), 0, "download queue: nothing waiting");

@@ -7,7 +7,6 @@
 #include "core/translate.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
-#include "ui/back_controller.h"
 #include "ui/loading.h"
 #include "ui/messages.h"
 #include "ui/overlay.h"
@@ -75,12 +74,10 @@ void back_in_fixture(Game& g) {
         toast(g, "inicia_duelo", "Starting a duel, you can not go back");
 }
 
-void back_by_room(obj_back& back, const std::string& room) {
-    Game& g = back.game();
+std::optional<int> back_by_room(Game& g, const std::string& room) {
     World& w = g.world();
     if (room == "room_inicio") {
-        if (!w.exists<obj_oscuro>())
-            back.salir = g.platform().device().dialogs().ask_question("Exit?");
+        if (!w.exists<obj_oscuro>()) return g.platform().device().dialogs().ask_question("Exit?");
     } else if (room == "room_menu") {
         if (w.exists<obj_cargando>())
             toast(g, "aguarde", "Wait a moment");
@@ -104,14 +101,15 @@ void back_by_room(obj_back& back, const std::string& room) {
         for (auto& title : w.every<obj_parent_boton_titulos>())
             if (title) title->on_click();
     }
+    return std::nullopt;
 }
 
 }  // namespace
 
-void back_action(obj_back& back) {
-    World& w = back.world();
-    if (close_open_panel(w)) return;
-    back_by_room(back, w.room_name());
+std::optional<int> back_action(Game& game) {
+    World& w = game.world();
+    if (close_open_panel(w)) return std::nullopt;
+    return back_by_room(game, w.room_name());
 }
 
 }  // namespace lf::ui
