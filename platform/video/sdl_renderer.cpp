@@ -25,10 +25,11 @@ int wrap_frame(double frame, int frames) {
 
 }  // namespace
 
-void SdlRenderer::attach(SDL_Renderer* sdl, SDL_Texture* canvas) {
+void SdlRenderer::attach(SDL_Renderer* sdl, SDL_Texture* canvas, SDL_Surface* software_canvas) {
     sdl_ = sdl;
     canvas_ = canvas;
-    cache_ = std::make_unique<TextureCache>(sdl);
+    software_canvas_ = software_canvas;
+    cache_ = std::make_unique<TextureCache>(sdl, software_canvas != nullptr);
     switch_target(canvas_);
 }
 
@@ -41,16 +42,19 @@ void SdlRenderer::release() {
     mask_work_.reset();
     mask_result_.reset();
     glow_small_.reset();
+    kept_.reset();
+    collecting_ = false;
 }
 
+// The clear waits with the backgrounds: a backdrop that covers the canvas makes it needless.
 void SdlRenderer::begin_frame(int clear_colour) {
+    if (collecting_) previous_ = std::move(backdrop_);  // cleared away undrawn
     targets_.clear();
     in_layer_ = false;
     switch_target(canvas_);
     begin_gui();
-    Rgba c = rgba_from_colour(clear_colour);
-    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(sdl_);
+    collecting_ = true;
+    backdrop_ = {clear_colour, {}};
 }
 
 void SdlRenderer::set_clip(const RectF* port) {
@@ -73,49 +77,102 @@ SDL_BlendMode SdlRenderer::blend_mode() const {
     return state().blend == BlendMode::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-SDL_Texture* SdlRenderer::frame_texture(const SpriteInfo& info, double frame) {
-    if (info.frame_files.empty()) return nullptr;
+std::string SdlRenderer::frame_path(const SpriteInfo& info, double frame) const {
+    if (info.frame_files.empty()) return {};
     const std::string& file = info.frame_files[wrap_frame(frame, info.frame_files.size())];
-    std::string path = file.front() == '/' ? file : setup().sprites_dir + "/" + file;
-    std::string error;
-    SDL_Texture* texture = cache_->image(path, info.width, info.height, error);
-    if (!texture && !error.empty()) report("sprite " + info.name + ": " + error);
-    return texture;
+    return file.front() == '/' ? file : setup().sprites_dir + "/" + file;
 }
 
-void SdlRenderer::draw_quad(const Quad& q, const SpriteDraw& d, SDL_BlendMode mode) {
+const CachedImage* SdlRenderer::frame_image(const SpriteInfo& info, double frame) {
+    const std::string path = frame_path(info, frame);
+    if (path.empty()) return nullptr;
+    std::string error;
+    const CachedImage& image = cache_->image(path, info.width, info.height, error);
+    if (!image.texture && !error.empty()) report("sprite " + info.name + ": " + error);
+    return image.texture ? &image : nullptr;
+}
+
+SdlRenderer::Copy SdlRenderer::place(const Quad& q, const SpriteDraw& d, SDL_BlendMode mode) const {
     const ViewTransform& t = transform();
     double ox = t.x(d.x), oy = t.y(d.y);
     double xs = d.xscale * t.sx, ys = d.yscale * t.sy;
     double ax = ox - q.xorigin * xs, bx = ax + q.w * xs;
     double ay = oy - q.yorigin * ys, by = ay + q.h * ys;
-    SDL_FRect dst{static_cast<float>(std::min(ax, bx)), static_cast<float>(std::min(ay, by)),
-                  static_cast<float>(std::fabs(bx - ax)), static_cast<float>(std::fabs(by - ay))};
-    SDL_FPoint centre{static_cast<float>(ox - dst.x), static_cast<float>(oy - dst.y)};
-    int flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_Color c = sdl_colour(d.blend, d.alpha);
-    SDL_SetTextureColorMod(q.texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(q.texture, c.a);
-    SDL_SetTextureBlendMode(q.texture, mode);
-    SDL_RenderCopyExF(sdl_, q.texture, nullptr, &dst, -d.angle, &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+    Copy c;
+    c.texture = q.texture;
+    c.opaque = q.opaque;
+    c.pixels = q.pixels;
+    c.dst = {static_cast<float>(std::min(ax, bx)), static_cast<float>(std::min(ay, by)),
+             static_cast<float>(std::fabs(bx - ax)), static_cast<float>(std::fabs(by - ay))};
+    c.centre = {static_cast<float>(ox - c.dst.x), static_cast<float>(oy - c.dst.y)};
+    c.angle = -d.angle;
+    c.flip = (xs < 0 ? SDL_FLIP_HORIZONTAL : 0) | (ys < 0 ? SDL_FLIP_VERTICAL : 0);
+    c.colour = sdl_colour(d.blend, d.alpha);
+    c.mode = mode;
+    c.clip = clip_;
+    return c;
+}
+
+// A frame drawn at another size than its own, neither turned nor mirrored, takes the frame kept
+// at that size once there is one, and so becomes a plain copy. The size is cut to whole pixels,
+// as the software renderer cuts the rectangle it copies to.
+SdlRenderer::Copy SdlRenderer::at_drawn_size(Copy c, const SpriteInfo& info, double frame) {
+    const int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
+    if ((w == info.width && h == info.height) || !c.is_plain()) return c;
+    if (const CachedImage* kept = cache_->drawn_size(frame_path(info, frame), w, h)) {
+        c.texture = kept->texture;
+        c.opaque = kept->opaque;
+        c.pixels = kept->pixels;
+        c.centre.x *= w / c.dst.w;
+        c.centre.y *= h / c.dst.h;
+        c.dst.w = static_cast<float>(w);
+        c.dst.h = static_cast<float>(h);
+    }
+    return c;
+}
+
+// An opaque texture at full alpha needs no blending, and a copy at its own size with no turn or
+// mirror takes SDL's plain copy rather than the scaled and turned one.
+void SdlRenderer::submit(const Copy& c) {
+    const bool blends = c.mode == SDL_BLENDMODE_BLEND || c.mode == SDL_BLENDMODE_ADD;
+    if (blends && c.colour.a == 0) return;  // leaves the target as it is
+    SDL_BlendMode mode = c.mode;
+    if (c.opaque && mode == SDL_BLENDMODE_BLEND && c.colour.a == 255) mode = SDL_BLENDMODE_NONE;
+    if (copy_in_software(c, mode)) return;
+    SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+    SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+    SDL_SetTextureBlendMode(c.texture, mode);
+    if (c.is_plain()) {
+        SDL_RenderCopyF(sdl_, c.texture, nullptr, &c.dst);
+    } else {
+        SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.dst, c.angle, &c.centre,
+                          static_cast<SDL_RendererFlip>(c.flip));
+    }
+}
+
+void SdlRenderer::draw_quad(const Quad& q, const SpriteDraw& d, SDL_BlendMode mode) {
+    submit(place(q, d, mode));
 }
 
 void SdlRenderer::draw_sprite_ext(const SpriteDraw& d) {
+    flush_backdrop();
     const SpriteInfo* info = sprites().get(d.sprite);
     if (!info) {
         report("no sprite with index " + std::to_string(d.sprite));
         return;
     }
-    if (SDL_Texture* tex = frame_texture(*info, d.frame)) {
-        Quad q{tex, double(info->width), double(info->height), info->xorigin, info->yorigin};
-        draw_quad(q, d, blend_mode());
+    if (const CachedImage* image = frame_image(*info, d.frame)) {
+        Quad q{image->texture, double(info->width), double(info->height), info->xorigin,
+               info->yorigin,  image->opaque,       image->pixels};
+        submit(at_drawn_size(place(q, d, blend_mode()), *info, d.frame));
     }
 }
 
 void SdlRenderer::fill_geometry(const std::vector<SDL_FPoint>& points,
                                 const std::vector<int>& indices) {
+    flush_backdrop();
     SDL_Color c = sdl_colour(state().colour, state().alpha);
+    if (c.a == 0) return;  // blended or added, it leaves the target as it is
     const ViewTransform& t = transform();
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(points.size());
@@ -132,18 +189,23 @@ void SdlRenderer::fill_quad(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint
     fill_geometry({a, b, c, d}, {0, 1, 2, 0, 2, 3});
 }
 
+void SdlRenderer::fill_box(float l, float t, float r, float b) {
+    if (!fill_box_in_software(l, t, r, b)) fill_quad({l, t}, {r, t}, {r, b}, {l, b});
+}
+
 void SdlRenderer::draw_rectangle(double x1, double y1, double x2, double y2, bool outline) {
     float l = static_cast<float>(std::min(x1, x2)), r = static_cast<float>(std::max(x1, x2));
     float t = static_cast<float>(std::min(y1, y2)), b = static_cast<float>(std::max(y1, y2));
+    flush_backdrop();
     if (!outline) {
-        fill_quad({l, t}, {r, t}, {r, b}, {l, b});
+        fill_box(l, t, r, b);
         return;
     }
     float w = std::min(1.0f, std::min(r - l, b - t) / 2);
-    fill_quad({l, t}, {r, t}, {r, t + w}, {l, t + w});
-    fill_quad({l, b - w}, {r, b - w}, {r, b}, {l, b});
-    fill_quad({l, t + w}, {l + w, t + w}, {l + w, b - w}, {l, b - w});
-    fill_quad({r - w, t + w}, {r, t + w}, {r, b - w}, {r - w, b - w});
+    fill_box(l, t, r, t + w);
+    fill_box(l, b - w, r, b);
+    fill_box(l, t + w, l + w, b - w);
+    fill_box(r - w, t + w, r, b - w);
 }
 
 void SdlRenderer::draw_line(double x1, double y1, double x2, double y2, double width) {
@@ -158,6 +220,8 @@ void SdlRenderer::draw_line(double x1, double y1, double x2, double y2, double w
 
 void SdlRenderer::draw_circle(double x, double y, double r, bool outline) {
     if (r <= 0) return;
+    flush_backdrop();
+    if (!outline && disc_in_software(x, y, r)) return;
     std::vector<SDL_FPoint> points;
     std::vector<int> indices;
     double inner = outline ? std::max(0.0, r - 1) : 0;
@@ -176,6 +240,7 @@ void SdlRenderer::draw_circle(double x, double y, double r, bool outline) {
 }
 
 std::vector<Rgba> SdlRenderer::read_canvas() {
+    flush_backdrop();
     std::vector<Rgba> pixels(kCanvasWidth * kCanvasHeight);
     SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
     SDL_SetRenderTarget(sdl_, canvas_);

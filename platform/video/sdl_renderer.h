@@ -7,7 +7,8 @@
 //   sdl_renderer.cpp  frame, clip, sprites, shapes
 //   sdl_text.cpp      text from cached glyphs
 //   sdl_surfaces.cpp  render targets and the masked draw
-//   sdl_layers.cpp    layer backgrounds, colourise and glow
+//   sdl_layers.cpp    layer backgrounds (and the kept backdrop), colourise and glow
+//   sdl_software.cpp  plain copies, filled shapes and the clear straight onto a software canvas
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,6 +21,9 @@
 #include "platform/video/texture_cache.h"
 
 namespace lf {
+
+// The canvas and render targets: the layout of SDL's fast software copies.
+inline constexpr Uint32 kCanvasFormat = SDL_PIXELFORMAT_ARGB8888;
 
 class SdlRenderer : public Renderer {
   public:
@@ -50,10 +54,14 @@ class SdlRenderer : public Renderer {
 
   protected:
     using Renderer::Renderer;
-    void attach(SDL_Renderer* sdl, SDL_Texture* canvas);
+    // software_canvas: the canvas surface of a software renderer (canvas is then null); plain
+    // copies onto it are done by our own software copy.
+    void attach(SDL_Renderer* sdl, SDL_Texture* canvas, SDL_Surface* software_canvas = nullptr);
     void release();
     void set_clip(const RectF* port) override;
     SDL_Renderer* sdl() const { return sdl_; }
+    // Draws the layer backgrounds held back; every other drawing does it first.
+    void flush_backdrop();
 
   private:
     using TexturePtr = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
@@ -66,10 +74,48 @@ class SdlRenderer : public Renderer {
     struct Quad {
         SDL_Texture* texture;
         double w, h, xorigin, yorigin;
+        bool opaque = false;
+        const SDL_Surface* pixels = nullptr;  // for software copies
+    };
+    // One copy of a texture onto the current target, as SDL takes it.
+    struct Copy {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;
+        const SDL_Surface* pixels = nullptr;
+        SDL_FRect dst{};
+        SDL_FPoint centre{};
+        double angle = 0;
+        int flip = SDL_FLIP_NONE;
+        SDL_Color colour{255, 255, 255, 255};
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        std::optional<SDL_Rect> clip;  // the clip it was asked under
+        bool operator==(const Copy& o) const;
+        bool covers_canvas(bool full_alpha) const;
+        bool is_plain() const;  // neither turned nor mirrored
+    };
+    // The layer backgrounds a frame opens with, over its clear colour.
+    struct Backdrop {
+        int clear = 0;
+        std::vector<Copy> copies;
+        bool operator==(const Backdrop& o) const = default;
     };
 
-    SDL_Texture* frame_texture(const SpriteInfo& info, double frame);
+    std::string frame_path(const SpriteInfo& info, double frame) const;
+    const CachedImage* frame_image(const SpriteInfo& info, double frame);
+    Copy place(const Quad& q, const SpriteDraw& d, SDL_BlendMode mode) const;
+    Copy at_drawn_size(Copy c, const SpriteInfo& info, double frame);
     void draw_quad(const Quad& q, const SpriteDraw& d, SDL_BlendMode mode);
+    void submit(const Copy& c);
+    void clear_canvas(int colour);
+    void fill_box(float l, float t, float r, float b);
+    bool on_software_canvas() const;
+    bool copy_in_software(const Copy& c, SDL_BlendMode mode);
+    bool fill_box_in_software(float l, float t, float r, float b);
+    bool disc_in_software(double x, double y, double r);
+    void draw_background_copy(const Copy& c);
+    void draw_backdrop();
+    void open_backdrop(Copy& first);
+    bool compose_kept_backdrop();
     SDL_BlendMode blend_mode() const;
     void fill_geometry(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices);
     void fill_quad(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint d);
@@ -77,13 +123,14 @@ class SdlRenderer : public Renderer {
     SDL_Texture* make_target(int w, int h);
     SDL_Texture* scratch(TexturePtr& slot, int w, int h);
     SDL_Texture* masked_on_cpu(const Quad& mask_quad, const SpriteDraw& mask, int w, int h);
-    void draw_tiled(const LayerBackground& bg, const SpriteInfo& info, SDL_Texture* tex,
+    void draw_tiled(const LayerBackground& bg, const SpriteInfo& info, const CachedImage& image,
                     const RectF& area);
     void colourise(SDL_Texture* layer, const Colourise& c);
     void glow(SDL_Texture* layer, const Glow& g);
 
     SDL_Renderer* sdl_ = nullptr;
     SDL_Texture* canvas_ = nullptr;
+    SDL_Surface* software_canvas_ = nullptr;
     std::unique_ptr<TextureCache> cache_;
     std::map<int, SDL_Texture*> surfaces_;
     int next_surface_ = 0;
@@ -94,6 +141,13 @@ class SdlRenderer : public Renderer {
     TexturePtr mask_result_{nullptr, SDL_DestroyTexture};
     TexturePtr glow_small_{nullptr, SDL_DestroyTexture};
     bool in_layer_ = false;
+    // Backgrounds drawn first in a frame are held back until something else is drawn: a backdrop
+    // that stays the same for a few frames is drawn once into `kept_` and copied from there.
+    static constexpr int kFramesBeforeKeeping = 2;
+    bool collecting_ = false;
+    int unchanged_frames_ = 0;
+    Backdrop backdrop_, previous_, kept_backdrop_;
+    TexturePtr kept_{nullptr, SDL_DestroyTexture};
 };
 
 }  // namespace lf

@@ -33,8 +33,7 @@ void combine(std::vector<Rgba>& sprite, const std::vector<Rgba>& mask) {
 }  // namespace
 
 SDL_Texture* SdlRenderer::make_target(int w, int h) {
-    SDL_Texture* t =
-        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* t = SDL_CreateTexture(sdl_, kCanvasFormat, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!t) {
         report("cannot make a " + std::to_string(w) + " x " + std::to_string(h) +
                " render target: " + SDL_GetError());
@@ -53,6 +52,7 @@ SDL_Texture* SdlRenderer::scratch(TexturePtr& slot, int w, int h) {
 }
 
 int SdlRenderer::surface_create(int w, int h) {
+    flush_backdrop();
     if (w <= 0 || h <= 0) {
         report("surface size must be positive");
         return -1;
@@ -70,6 +70,7 @@ int SdlRenderer::surface_create(int w, int h) {
 }
 
 bool SdlRenderer::surface_set_target(int id) {
+    flush_backdrop();
     auto it = surfaces_.find(id);
     if (it == surfaces_.end()) return false;
     targets_.push_back({SDL_GetRenderTarget(sdl_), transform(), clip_});
@@ -80,6 +81,7 @@ bool SdlRenderer::surface_set_target(int id) {
 }
 
 void SdlRenderer::surface_reset_target() {
+    flush_backdrop();
     if (targets_.empty()) return;
     Target t = targets_.back();
     targets_.pop_back();
@@ -89,6 +91,7 @@ void SdlRenderer::surface_reset_target() {
 }
 
 void SdlRenderer::surface_free(int id) {
+    flush_backdrop();
     auto it = surfaces_.find(id);
     if (it == surfaces_.end()) return;
     // A surface freed while drawn into: go back to the target below it first.
@@ -99,6 +102,7 @@ void SdlRenderer::surface_free(int id) {
 }
 
 void SdlRenderer::draw_clear_alpha(int colour, double alpha) {
+    flush_backdrop();
     Rgba c = rgba_from_colour(colour, alpha);
     SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(sdl_);
@@ -106,6 +110,7 @@ void SdlRenderer::draw_clear_alpha(int colour, double alpha) {
 
 void SdlRenderer::draw_surface_ext(int id, double x, double y, double xscale, double yscale,
                                    double angle, int blend, double alpha) {
+    flush_backdrop();
     auto it = surfaces_.find(id);
     if (it == surfaces_.end()) return;
     int w = 0, h = 0;
@@ -115,9 +120,11 @@ void SdlRenderer::draw_surface_ext(int id, double x, double y, double xscale, do
 }
 
 void SdlRenderer::draw_sprite_masked(const SpriteDraw& mask, const SpriteDraw& d) {
+    flush_backdrop();
     const SpriteInfo* info = sprites().get(mask.sprite);
-    SDL_Texture* mask_tex = info ? frame_texture(*info, mask.frame) : nullptr;
-    if (!mask_tex) return;
+    const CachedImage* image = info ? frame_image(*info, mask.frame) : nullptr;
+    if (!image) return;
+    SDL_Texture* mask_tex = image->texture;
     const ViewTransform& t = transform();
     SDL_Rect area{static_cast<int>(std::floor(t.x(mask.x - info->xorigin))),
                   static_cast<int>(std::floor(t.y(mask.y - info->yorigin))),

@@ -19,6 +19,7 @@ double align_offset(int align, double size) {
 }  // namespace
 
 void SdlRenderer::draw_text_ext(std::string_view text, double x, double y, const TextStyle& style) {
+    flush_backdrop();
     if (style.xscale == 0 || style.yscale == 0) return;
     const DrawState& s = state();
     std::vector<TextLine> lines = layout(text, style.wrap);

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <memory>
+
 #include "platform/video/font_set.h"
 
 namespace lf {
@@ -14,13 +16,51 @@ bool is_svg(const std::string& file) {
     return file.size() >= 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
 }
 
-SDL_Surface* load_surface(const std::string& file, int w, int h) {
-    if (!is_svg(file)) return IMG_Load(file.c_str());
+using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+SurfacePtr owned(SDL_Surface* s) {
+    return SurfacePtr(s, SDL_FreeSurface);
+}
+
+constexpr int kLargeSide = 1 << 14;
+
+SurfacePtr rasterise(const std::string& file, int w, int h) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    if (!rw) return owned(nullptr);
+    SurfacePtr s = owned(IMG_LoadSizedSVG_RW(rw, w, h));
     SDL_RWclose(rw);
     return s;
+}
+
+// The file as ARGB pixels at w x h: an SVG is rasterised at that size, another image scaled.
+SurfacePtr load_surface(const std::string& file, int w, int h) {
+    SurfacePtr s = owned(nullptr);
+    if (is_svg(file)) {
+        s = rasterise(file, w, h);
+        // The rasteriser keeps the drawing's shape inside w x h: for another shape, rasterise it
+        // to cover w x h and squeeze it below.
+        if (s && s->w < w) s = rasterise(file, w, kLargeSide);
+        if (s && s->h < h) s = rasterise(file, kLargeSide, h);
+    } else {
+        s = owned(IMG_Load(file.c_str()));
+    }
+    if (!s) return s;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888)
+        s = owned(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!s || (s->w == w && s->h == h) || w <= 0 || h <= 0) return s;
+    SurfacePtr sized = owned(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!sized || SDL_SoftStretchLinear(s.get(), nullptr, sized.get(), nullptr) != 0) return s;
+    return sized;
+}
+
+bool all_opaque(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
 }
 
 std::string utf8_encode(std::uint32_t cp) {
@@ -45,29 +85,49 @@ std::string utf8_encode(std::uint32_t cp) {
 
 }  // namespace
 
-SDL_Texture* TextureCache::image(const std::string& file, int w, int h, std::string& error) {
-    auto key = std::make_tuple(file, w, h);
+const CachedImage& TextureCache::image(const std::string& file, int w, int h, std::string& error) {
+    Key key{file, w, h};
     if (auto it = images_.find(key); it != images_.end()) return it->second;
-    SDL_Texture* texture = load(file, w, h, error);
-    images_[key] = texture;
-    return texture;
+    return images_[key] = load(file, w, h, error);
 }
 
-SDL_Texture* TextureCache::load(const std::string& file, int w, int h, std::string& error) {
-    SDL_Surface* surface = load_surface(file, w, h);
+const CachedImage* TextureCache::drawn_size(const std::string& file, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    Key key{file, w, h};
+    if (auto it = images_.find(key); it != images_.end())
+        return it->second.texture ? &it->second : nullptr;
+    int& kept = resized_[file];
+    if (kept >= kSizesPerFrame) return nullptr;
+    auto draws = draws_.find(key);
+    if (draws == draws_.end()) draws = draws_.emplace(key, 0).first;
+    if (++draws->second < kDrawsBeforeKeeping) return nullptr;
+    draws_.erase(draws);
+    ++kept;
+    std::string error;
+    const CachedImage& made = images_[key] = load(file, w, h, error);
+    return made.texture ? &made : nullptr;
+}
+
+CachedImage TextureCache::load(const std::string& file, int w, int h, std::string& error) {
+    SurfacePtr surface = load_surface(file, w, h);
     if (!surface) {
         error = "cannot load sprite frame " + file + ": " + IMG_GetError();
-        return nullptr;
+        return {};
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (!texture) {
+    CachedImage image{nullptr, surface->w, surface->h, all_opaque(surface.get())};
+    // Without an alpha channel the software renderer takes its fast copies.
+    SurfacePtr upload =
+        image.opaque ? owned(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB888, 0))
+                     : std::move(surface);
+    image.texture = upload ? SDL_CreateTextureFromSurface(renderer_, upload.get()) : nullptr;
+    if (!image.texture) {
         error = "cannot make a texture of " + file + ": " + SDL_GetError();
-        return nullptr;
+        return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
+    SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(image.texture, SDL_ScaleModeLinear);
+    if (keep_pixels_) image.pixels = (surface ? surface : upload).release();
+    return image;
 }
 
 const Glyph& TextureCache::glyph(const FontSet& fonts, int font, std::uint32_t code_point) {
@@ -96,13 +156,16 @@ const Glyph& TextureCache::glyph(const FontSet& fonts, int font, std::uint32_t c
 }
 
 void TextureCache::clear() {
-    for (auto& [key, texture] : images_) {
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [key, image] : images_) {
+        if (image.texture) SDL_DestroyTexture(image.texture);
+        SDL_FreeSurface(image.pixels);
     }
     for (auto& [key, glyph] : glyphs_) {
         if (glyph.texture) SDL_DestroyTexture(glyph.texture);
     }
     images_.clear();
+    draws_.clear();
+    resized_.clear();
     glyphs_.clear();
 }
 

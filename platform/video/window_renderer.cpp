@@ -54,8 +54,8 @@ bool WindowRenderer::open(double scale, const std::string& title) {
     if (!window_) return false;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_TARGETTEXTURE);
     if (!renderer_) return false;
-    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                kCanvasWidth, kCanvasHeight);
+    canvas_ = SDL_CreateTexture(renderer_, kCanvasFormat, SDL_TEXTUREACCESS_TARGET, kCanvasWidth,
+                                kCanvasHeight);
     if (canvas_) SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeLinear);
     return canvas_ != nullptr;
 }
@@ -70,6 +70,7 @@ WindowRenderer::~WindowRenderer() {
 
 void WindowRenderer::end_frame() {
     if (!ok()) return;
+    flush_backdrop();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
