@@ -27,8 +27,17 @@ std::optional<fs::path> store_path(Game& game) {
     return game.platform().files().path_for_write(state(game)._playerprefs_filename);
 }
 
+// An error about the file, naming it as the save area knows it: the full path says where the
+// player's home is, and error lines are posted to the webhook.
+std::string about_file(Game& game, const fs::path& path, const std::string& error) {
+    const std::string full = path.string();
+    if (error.compare(0, full.size(), full) != 0) return error;
+    return state(game)._playerprefs_filename + error.substr(full.size());
+}
+
 // A file we cannot trust is kept aside for a look later, and the store starts empty.
-void set_aside(Game& game, const fs::path& path, const std::string& why) {
+void set_aside(Game& game, const fs::path& path, const std::string& error) {
+    const std::string why = about_file(game, path, error);
     fs::path bad = path;
     bad += ".bad";
     std::error_code ec;
@@ -59,7 +68,24 @@ Value& map(Game& game) {
     return *s._playerprefs_map;
 }
 
+void write_map(Game& game, const Value& m) {
+    PlayerprefsState& s = state(game);
+    if (!s._playerprefs_changes) return;
+    auto path = store_path(game);
+    std::string error;
+    if (path && !save_secured_map(*path, m, store_key(game), &error)) {
+        // Kept marked, so the next set tries the whole map again.
+        print(game, 3, "playerprefs: not saved: " + about_file(game, *path, error));
+        return;
+    }
+    s._playerprefs_changes = false;
+}
+
 }  // namespace
+
+obj_playerprefs::~obj_playerprefs() {
+    playerprefs_flush(game());  // the game is ending
+}
 
 void obj_playerprefs::on_create() {
     if (singleton()) return;
@@ -67,7 +93,16 @@ void obj_playerprefs::on_create() {
 }
 
 void obj_playerprefs::on_destroy() {
+    playerprefs_flush(game());
     print(game(), 3, "Objeto playerprefs eliminado.");
+}
+
+void obj_playerprefs::on_end_step() {
+    if (game().input().suspended()) playerprefs_flush(game());
+}
+
+void obj_playerprefs::on_room_end() {
+    playerprefs_flush(game());
 }
 
 Ref<obj_playerprefs> playerprefs_get_instance(Game& game) {
@@ -88,9 +123,10 @@ bool playerprefs_has(Game& game, const std::string& key) {
 
 void playerprefs_set(Game& game, const std::string& key, const Value& value) {
     Value& m = map(game);
-    state(game)._playerprefs_changes = true;
+    PlayerprefsState& s = state(game);
+    s._playerprefs_changes = true;
     m[key] = value;
-    playerprefs_save(game);
+    s.write_due = true;
 }
 
 void playerprefs_delete(Game& game, const std::string& key) {
@@ -106,24 +142,26 @@ void playerprefs_delete_all(Game& game) {
 }
 
 void playerprefs_save(Game& game) {
-    Value& m = map(game);
+    write_map(game, map(game));
+}
+
+void playerprefs_flush(Game& game) {
     PlayerprefsState& s = state(game);
-    if (!s._playerprefs_changes) return;
-    auto path = store_path(game);
-    std::string error;
-    if (path && !save_secured_map(*path, m, store_key(game), &error)) {
-        // Kept marked, so the next set tries the whole map again.
-        print(game, 3, "playerprefs: not saved: " + error);
-        return;
-    }
-    s._playerprefs_changes = false;
+    if (!s.write_due || !s._playerprefs_map) return;
+    s.write_due = false;
+    write_map(game, *s._playerprefs_map);  // not through map(): this runs at exit too
 }
 
 void playerprefs_system_init(Game& game) {
     PlayerprefsState& s = state(game);
     s._playerprefs_filename = kPlayerprefsFile;
     s._playerprefs_changes = false;
+    s.write_due = false;
     s._playerprefs_map = load_map(game);
+    if (!s.writes_hooked) {
+        s.writes_hooked = true;
+        game.add_frame_hook([&game] { playerprefs_flush(game); });
+    }
 }
 
 }  // namespace lf::core
