@@ -68,23 +68,32 @@ Value& map(Game& game) {
     return *s._playerprefs_map;
 }
 
-void write_map(Game& game, const Value& m) {
+// `report`: a failure is logged; not at exit, when the log's listeners may be gone.
+void write_map(Game& game, const Value& m, bool report = true) {
     PlayerprefsState& s = state(game);
     if (!s._playerprefs_changes) return;
     auto path = store_path(game);
     std::string error;
     if (path && !save_secured_map(*path, m, store_key(game), &error)) {
         // Kept marked, so the next set tries the whole map again.
-        print(game, 3, "playerprefs: not saved: " + about_file(game, *path, error));
+        if (report) print(game, 3, "playerprefs: not saved: " + about_file(game, *path, error));
         return;
     }
     s._playerprefs_changes = false;
 }
 
+// The sets since the last write; not through map(), which could make a controller at exit.
+void flush(Game& game, bool report) {
+    PlayerprefsState& s = state(game);
+    if (!s.write_due || !s._playerprefs_map) return;
+    s.write_due = false;
+    write_map(game, *s._playerprefs_map, report);
+}
+
 }  // namespace
 
 obj_playerprefs::~obj_playerprefs() {
-    playerprefs_flush(game());  // the game is ending
+    flush(game(), false);  // the game is ending
 }
 
 void obj_playerprefs::on_create() {
@@ -146,10 +155,7 @@ void playerprefs_save(Game& game) {
 }
 
 void playerprefs_flush(Game& game) {
-    PlayerprefsState& s = state(game);
-    if (!s.write_due || !s._playerprefs_map) return;
-    s.write_due = false;
-    write_map(game, *s._playerprefs_map);  // not through map(): this runs at exit too
+    flush(game, true);
 }
 
 void playerprefs_system_init(Game& game) {
