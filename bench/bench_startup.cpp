@@ -9,9 +9,9 @@
 
 #include "app/game_setup.h"
 #include "core/print.h"
-#include "core/title_screen.h"
 #include "engine/game.h"
-#include "engine/platform.h"
+#include "platform/root/platform.h"
+#include "ui/start_button.h"
 
 namespace {
 
@@ -27,14 +27,14 @@ int run_to_start_button(const std::filesystem::path& save, bool draw) {
     setup.save_dir = save;
     setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
     std::string error;
-    auto platform = Platform::open(game, setup, error);
+    auto platform = Platform::open(game.platform_host(), setup, error);
     if (!platform) return 0;
     game.attach_platform(std::move(platform));
     core::set_debug_output(game, [](const std::string&) {});
     setup_game(game);
     for (int frame = 1; frame <= kMaxFrames && game.running(); ++frame) {
         game.step();
-        if (game.world().exists<core::obj_button_start_game>()) return frame;
+        if (game.world().exists<ui::obj_button_start_game>()) return frame;
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "core/playerprefs.h"
 
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -74,7 +75,13 @@ void write_map(Game& game, const Value& m, bool report = true) {
     if (!s._playerprefs_changes) return;
     auto path = store_path(game);
     std::string error;
-    if (path && !save_secured_map(*path, m, store_key(game), &error)) {
+    bool saved = false;
+    try {
+        saved = !path || save_secured_map(*path, m, store_key(game), &error);
+    } catch (const std::exception& e) {  // a text the encoder refuses: runs outside any handler
+        error = e.what();
+    }
+    if (!saved) {
         // Kept marked, so the next set tries the whole map again.
         if (report) print(game, 3, "playerprefs: not saved: " + about_file(game, *path, error));
         return;

@@ -221,7 +221,7 @@ void SdlRenderer::draw_line(double x1, double y1, double x2, double y2, double w
 void SdlRenderer::draw_circle(double x, double y, double r, bool outline) {
     if (r <= 0) return;
     flush_backdrop();
-    if (!outline && disc_in_software(x, y, r)) return;
+    if (circle_in_software(x, y, r, outline)) return;
     std::vector<SDL_FPoint> points;
     std::vector<int> indices;
     double inner = outline ? std::max(0.0, r - 1) : 0;

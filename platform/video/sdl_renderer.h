@@ -111,7 +111,7 @@ class SdlRenderer : public Renderer {
     bool on_software_canvas() const;
     bool copy_in_software(const Copy& c, SDL_BlendMode mode);
     bool fill_box_in_software(float l, float t, float r, float b);
-    bool disc_in_software(double x, double y, double r);
+    bool circle_in_software(double x, double y, double r, bool outline);
     void draw_background_copy(const Copy& c);
     void draw_backdrop();
     void open_backdrop(Copy& first);

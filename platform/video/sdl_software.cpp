@@ -70,13 +70,14 @@ bool SdlRenderer::fill_box_in_software(float l, float t, float r, float b) {
     return true;
 }
 
-// A disc, row by row. (Rings stay with SDL's triangles, whose edges they are drawn with.)
-bool SdlRenderer::disc_in_software(double x, double y, double r) {
+// A disc, or a ring one pixel wide inside the radius, row by row.
+bool SdlRenderer::circle_in_software(double x, double y, double r, bool outline) {
     SoftMode mode;
     if (!on_software_canvas() || !soft_mode(blend_mode(), mode)) return false;
     SDL_RenderFlush(sdl_);
     const ViewTransform& v = transform();
     const double cx = v.x(x), cy = v.y(y), rx = r * std::fabs(v.sx), ry = r * std::fabs(v.sy);
+    const double inner = outline ? std::max(0.0, r - 1) / r : 0;
     const Rgba c = rgba_from_colour(state().colour, state().alpha);
     const SDL_Color colour{c.r, c.g, c.b, c.a};
     const SDL_Rect clip = clip_ ? *clip_ : SDL_Rect{0, 0, software_canvas_->w, software_canvas_->h};
@@ -85,7 +86,14 @@ bool SdlRenderer::disc_in_software(double x, double y, double r) {
         const double dy = (row + 0.5 - cy) / ry;
         if (std::fabs(dy) >= 1) continue;
         const double half = rx * std::sqrt(1 - dy * dy);
-        soft_fill(run_between(row, cx - half, cx + half), clip, colour, mode, *software_canvas_);
+        const double hole = std::fabs(dy) < inner ? rx * std::sqrt(inner * inner - dy * dy) : 0;
+        if (hole <= 0) {
+            soft_fill(run_between(row, cx - half, cx + half), clip, colour, mode,
+                      *software_canvas_);
+            continue;
+        }
+        soft_fill(run_between(row, cx - half, cx - hole), clip, colour, mode, *software_canvas_);
+        soft_fill(run_between(row, cx + hole, cx + half), clip, colour, mode, *software_canvas_);
     }
     return true;
 }

@@ -109,6 +109,14 @@ TEST_F(Store, ARoomChangeOrTheBackgroundWritesTheFramesSetsAtOnce) {
     }
 }
 
+TEST_F(Store, AWriteThatFailsLeavesTheGameRunning) {
+    Phone phone(save);
+    Game& g = phone.game();
+    playerprefs_set(g, "username", std::string("Jos\xE9"));  // Latin-1, not UTF-8
+    EXPECT_NO_THROW(g.step());
+    EXPECT_TRUE(g.running());
+}
+
 TEST_F(Store, ADamagedFileIsNamedAsTheSaveAreaKnowsIt) {
     std::filesystem::create_directories(save);
     std::ofstream(save / kPlayerprefsFile) << "not a store at all";
