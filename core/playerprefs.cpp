@@ -166,6 +166,7 @@ void playerprefs_flush(Game& game) {
 }
 
 void playerprefs_system_init(Game& game) {
+    flush(game, true);  // sets not yet written go first: a reload must not lose them
     PlayerprefsState& s = state(game);
     s._playerprefs_filename = kPlayerprefsFile;
     s._playerprefs_changes = false;
