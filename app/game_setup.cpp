@@ -13,6 +13,7 @@
 #include "social/czoapi_hooks.h"
 #include "social/private_sync.h"
 #include "songs/dlc.h"
+#include "songs/dlc_index.h"
 #include "songs/play/autoplay.h"
 #include "songs/play/play_globals.h"
 #include "songs/play/play_rooms.h"
@@ -55,9 +56,9 @@ void register_hooks(Game& game) {
     compete::register_startup_hooks(game);
     core::register_error_reporting(game);
     // The sync's update question is answered where the exit question is.
-    ui::back_state(game).hooks.update_question = [](Game& g) {
-        return &social::sync_state(g).go_to_google_play;
-    };
+    ui::BackHooks& back = ui::back_state(game).hooks;
+    back.update_question = [](Game& g) { return &social::sync_state(g).go_to_google_play; };
+    back.refresh_pack_index = [](ui::obj_back& b) { songs::refresh_pack_index(b); };
     // Core reports and guards song state it may not read itself.
     core::report_sources(game).numero_cancion = [](Game& g) {
         return songs::globals(g).numero_cancion;

@@ -7,6 +7,7 @@
 #include "ui/home_room.h"
 #include "ui/loading.h"
 #include "ui/messages.h"
+#include "ui/move_view.h"
 #include "ui/start_button.h"
 
 namespace lf::ui {
@@ -31,6 +32,7 @@ void register_ui(Game& game) {
     core::translate_display(game).scr_mensaje = [](Game& g, const std::string& text, int kind) {
         scr_mensaje(g, text, kind);
     };
+    register_scrolling(game);
     h.create_back_controller = [](Game& g) { create_obj_back(g); };
     add_empty_room(game, "room_tutorial");
     if (!game.rooms().exists(kHomeRoom)) game.rooms().add(home_room());

@@ -1,5 +1,6 @@
-# A returning player taps Play on the title, reaches the home room, and leaves through the Back
-# key's "Exit?" question: no keeps the game running, yes ends it with exit code 0.
+# A returning player taps Play on the title, reaches the home room, closes the message of the
+# failed song-list refresh, and leaves through the Back key's "Exit?" question: no keeps the
+# game running, yes ends it with exit code 0.
 source "$(dirname "$0")/common.sh"
 cat > "$WORK/first.txt" <<'SCRIPT'
 frames 400
@@ -10,6 +11,10 @@ cat > "$WORK/home.txt" <<'SCRIPT'
 frames 400
 tap obj_button_start_game
 until-room room_inicio 600
+# no game server here: the song list refresh fails and says so; the player closes the message
+frames 120
+tap obj_scr_mensaje_ok
+frames 60
 key back
 answer no
 frames 30

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/game_setup.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
+#include "tests/support/fake_server/fake_server.h"
 #include "ui/effects.h"
 #include "ui/start_button.h"
 
@@ -62,8 +64,20 @@ class HomeLaunch {
     Game game;
 };
 
-// A save area of its own per test, gone afterwards.
+// A save area of its own per test, gone afterwards, and a game server that serves one pack.
 struct HomeTest : ::testing::Test {
+    static constexpr const char* kPassword = "test-pwd";
+    HomeTest() {
+        FakeServerOptions options;
+        options.api_password = kPassword;
+        server = std::make_unique<FakeServer>(options);
+        if (!server->start(0)) throw std::runtime_error("the fake server did not start");
+        server->add_pack("musica7_dlc", 2, "zip", Value{{"label", "Seven"}});
+    }
+    std::vector<std::string> online(const std::string& base = "") {
+        return {"server_base=" + (base.empty() ? server->base_url() : base),
+                std::string("api_password=") + kPassword};
+    }
     std::filesystem::path save = std::filesystem::temp_directory_path() /
                                  ("lf-home-" + std::to_string(::getpid()) + "-" +
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -71,11 +85,13 @@ struct HomeTest : ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(save); }
 
     // A player who has been here before: the first launch's tap goes to the tutorial.
-    void played_once(const std::vector<std::string>& overrides = {"network=false"}) {
-        HomeLaunch first(save, overrides);
+    void played_once() {
+        HomeLaunch first(save, online());
         ASSERT_TRUE(first.tap_play());
         ASSERT_TRUE(first.run_until_room("room_tutorial"));
     }
+
+    std::unique_ptr<FakeServer> server;
 };
 
 }  // namespace lf::test

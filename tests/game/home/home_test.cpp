@@ -9,17 +9,21 @@
 #include "tests/game/home/home_launch.h"
 #include "ui/back_controller.h"
 #include "ui/effects.h"
+#include "ui/loading.h"
+#include "ui/overlay.h"
 
 namespace lf::test {
 namespace {
 
 TEST_F(HomeTest, AReturningPlayerSeesTheBackdropTheSparklesAndHearsTheMusic) {
     played_once();
-    HomeLaunch launch(save, {"network=false"}, true);
+    HomeLaunch launch(save, online(), true);
     Game& g = launch.game;
     ASSERT_TRUE(launch.tap_play());
     ASSERT_TRUE(launch.run_until_room("room_inicio"));
     EXPECT_EQ(g.world().count<ui::obj_back>(), 1);
+    for (int i = 0; i < 300 && g.world().exists<ui::obj_cargando>(); ++i)
+        g.step();  // the pack index is refreshed first
     const int layer = g.world().layer_index("Background");
     ASSERT_GE(layer, 0);
     ASSERT_TRUE(g.world().layers()[layer].background);
@@ -44,10 +48,12 @@ TEST_F(HomeTest, BackAtHomeAsksExitAndOnlyYesEndsTheGame) {
     played_once();
     for (const char* answer : {"no", "yes"}) {
         SCOPED_TRACE(answer);
-        HomeLaunch launch(save, {"network=false"});
+        HomeLaunch launch(save, online());
         Game& g = launch.game;
         ASSERT_TRUE(launch.tap_play());
         ASSERT_TRUE(launch.run_until_room("room_inicio"));
+        for (int i = 0; i < 300 && g.world().exists<ui::obj_oscuro>(); ++i)
+            g.step();  // the refresh's loader has gone
         launch.back_key();
         const Dialog* question = g.platform().device().dialogs().current();
         ASSERT_NE(question, nullptr);

@@ -1,0 +1,219 @@
+#include "songs/dlc_index.h"
+
+// Index of this file
+// [SECTION] the request and its pending callbacks
+// [SECTION] the merge
+// [SECTION] the home room's callbacks
+
+#include <chrono>
+#include <vector>
+
+#include "core/core_globals.h"
+#include "core/dates.h"
+#include "core/hooks.h"
+#include "core/playerprefs.h"
+#include "core/print.h"
+#include "core/record_member.h"
+#include "core/request.h"
+#include "core/translate.h"
+#include "engine/game.h"
+#include "platform/files/secured_map.h"
+#include "platform/json_text.h"
+#include "platform/root/platform.h"
+#include "songs/dlc.h"
+
+namespace lf::songs {
+
+namespace {
+
+constexpr int kShowBox = 3, kShowToast = 2;
+constexpr size_t kMaxPacks = 10000;
+
+DlcRefreshState& refresh_state(Game& game) {
+    return game.state<DlcRefreshState>();
+}
+
+// The pending refresh ends: its callbacks are taken and cleared, and one of them runs.
+void finish_error(Game& game, int code, const std::string& title, const std::string& detail) {
+    DlcRefreshState& s = refresh_state(game);
+    DlcError err = std::move(s._dlc_find_updates_callback_error);
+    Ref<Instance> caller = s.caller;
+    s = {};
+    run_callback(err, caller, caller, code, title, detail);
+}
+
+void finish_ok(Game& game) {
+    DlcRefreshState& s = refresh_state(game);
+    DlcOk ok = std::move(s._dlc_find_updates_callback_ok);
+    Ref<Instance> caller = s.caller;
+    s = {};
+    run_callback(ok, caller, caller);
+}
+
+}  // namespace
+
+// [SECTION] the request and its pending callbacks -------------------------------------------
+
+int64_t dlc_update_descriptors(Instance& caller, DlcOk ok, DlcError err) {
+    Game& game = caller.game();
+    DlcRefreshState& s = refresh_state(game);
+    if (s._dlc_find_updates_callback_ok || s._dlc_find_updates_callback_error) {
+        finish_error(game, -2, "Unable to download",
+                     "dlc_find_updates ERROR: There is already a current download in progress. "
+                     "Wait until it finish");
+        return core::kNoRequest;
+    }
+    s._dlc_find_updates_callback_ok = ok ? std::move(ok) : DlcOk([](Instance&) {});
+    s._dlc_find_updates_callback_error = std::move(err);
+    s.caller = caller.ref();
+    const std::string url = dlc_state(game).entry_point + "dlc.json";
+    return core::request_send(
+        caller, "GET", url, Value::array(),
+        [](Instance& self, const Value& index) {
+            Game& g = self.game();
+            const std::string problem = dlc_merge_index(g, index);
+            if (problem == "version") {
+                finish_error(g, -1, "OLD engine version",
+                             "The engine version is old. Please update your game");
+            } else if (!problem.empty()) {
+                core::print(g, 2, "dlc: the pack index was refused (" + problem + ")");
+                finish_error(g, -1, "Unable to download", "The song list could not be read");
+            } else {
+                finish_ok(g);
+            }
+        },
+        [](Instance& self, int code, const std::string& title, const std::string& detail) {
+            finish_error(self.game(), code, title, detail);
+        });
+}
+
+// [SECTION] the merge ----------------------------------------------------------------------
+
+namespace {
+
+// "musica" + digits + "_dlc": the name becomes a folder, so nothing else passes.
+bool pack_name(const std::string& name) {
+    const std::string head = "musica", tail = "_dlc";
+    if (name.size() <= head.size() + tail.size() || name.size() > head.size() + tail.size() + 9)
+        return false;
+    if (name.compare(0, head.size(), head) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    for (size_t i = head.size(); i < name.size() - tail.size(); ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return true;
+}
+
+core::DateTime now_date() {
+    using namespace std::chrono;
+    return core::date_from_unix(
+        duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
+}
+
+// A remote version is a whole number from 1.
+std::optional<int64_t> remote_version(const Value& descriptor) {
+    const Value v = core::member_of(descriptor, "version");
+    if (!v.is_number()) return std::nullopt;
+    const double d = v.get<double>();
+    if (d < 1 || d != static_cast<double>(static_cast<int64_t>(d))) return std::nullopt;
+    return static_cast<int64_t>(d);
+}
+
+void keep_reference_scores(Game& game, const Value& index) {
+    const Value scores = core::member_of(index, "puntajes");
+    if (scores.is_object() && !core::playerprefs_has(game, "top_puntajes"))
+        core::playerprefs_set(game, "top_puntajes", json_dump(scores));
+}
+
+}  // namespace
+
+std::string dlc_merge_index(Game& game, const Value& index) {
+    if (!index.is_object()) return "not a map";
+    const Value version = core::member_of(index, "version");
+    if (!version.is_number() || version != 1) return "version";
+    const Value remote = core::member_of(index, "dlc");
+    if (!remote.is_object()) return "dlc is not a map";
+    if (remote.size() > kMaxPacks) return "too many packs";
+    DlcState& s = dlc_state(game);
+    if (!s._dlc_json.is_object() || !s._dlc_json["dlc"].is_object())
+        s._dlc_json = Value{{"version", 1}, {"dlc", Value::object()}};
+    keep_reference_scores(game, index);
+    s._dlc_json["updated_at"] = now_date();  // before taking `local`: a new member moves it
+    Value& local = s._dlc_json["dlc"];
+    std::vector<std::string> never_installed;
+    for (const auto& [name, descriptor] : local.items())
+        if (!dlc_is_installed(descriptor)) never_installed.push_back(name);
+    for (const std::string& name : never_installed)
+        local.erase(name);
+    for (const auto& [name, descriptor] : remote.items()) {
+        const auto v = remote_version(descriptor);
+        if (!pack_name(name) || !descriptor.is_object() || !v) {
+            core::print(game, 2, "dlc: index entry " + name + " skipped (bad name or version)");
+            continue;
+        }
+        const Value installed =
+            local.contains(name) ? core::member_of(local[name], "version") : Value(0);
+        Value merged = descriptor;
+        merged["version"] = installed.is_number() ? installed : Value(0);
+        merged["name"] = name;
+        merged["remote_version"] = *v;
+        local[name] = std::move(merged);
+    }
+    SaveArea& files = game.platform().files();
+    const std::string key = game.platform().settings().get_text("store_secret_key", "");
+    auto path = files.path_for_write(kDlcLocalFile);
+    if (!path || !save_secured_map(*path, s._dlc_json, key))
+        core::print(game, 2, "dlc: the local pack store could not be saved");
+    return "";
+}
+
+// [SECTION] the home room's callbacks -------------------------------------------------------
+
+void scr_callback_dlc_update_descriptors(Instance& self) {
+    Game& game = self.game();
+    self.set_field("canciones_actualizadas", 1);
+    if (self.get_field("nuevas_canciones").value_or(0) == 1) {
+        self.set_field("nuevas_canciones", 0);
+        const bool duel = core::globals(game).duel.instaplay == 1;
+        if (duel)
+            core::getTranslate(game, "no_tienes_esa_canc_b", Value(), 1, kShowBox);
+        else
+            core::getTranslate(game, "nuevas_canc_disp",
+                               "There are new songs available to download!", 1, kShowBox);
+    }
+    if (auto& release = core::hooks(game).scr_descargar) release(game);
+}
+
+void scr_callback_error_canciones(Instance& self, int code, const std::string& title,
+                                  const std::string&) {
+    Game& game = self.game();
+    core::print(game, 2, "dlc: the song list refresh failed:", code, title);
+    const std::string room = game.world().room_name();
+    if (room == "room_inicio") {
+        core::getTranslate(game, "err_descarg_list",
+                           "There was an error when downloading the song list, connect to the "
+                           "internet or you can only play the songs and local modes",
+                           1, kShowBox);
+    } else if (room == "room_menu") {
+        core::getTranslate(game, "err_descarg_canc", Value(), 1, kShowBox);
+    } else if (room == "room_online") {
+        game.world().room_goto("room_inicio");
+        if (game.platform().device().network())
+            core::getTranslate(game, "err_descarg_canc_b",
+                               "Could not download the song, check again in a few seconds", 1,
+                               kShowToast);
+        else
+            core::getTranslate(game, "necesita_online_c",
+                               "Connect to the internet to download the songs", 1, kShowBox);
+    }
+    core::globals(game).duel.instaplay = 0;
+    self.set_field("canciones_actualizadas", 0);
+    if (auto& release = core::hooks(game).scr_descargar) release(game);
+}
+
+void refresh_pack_index(Instance& controller) {
+    dlc_update_descriptors(controller, scr_callback_dlc_update_descriptors,
+                           scr_callback_error_canciones);
+}
+
+}  // namespace lf::songs

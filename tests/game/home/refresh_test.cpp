@@ -1,0 +1,88 @@
+// Entering the home room refreshes the pack index from the game server behind the loader until
+// one refresh has succeeded; an unreachable server or a garbled index leaves the player at home
+// with the message and no loader, and the next entry tries again.
+#include <gtest/gtest.h>
+
+#include "songs/dlc.h"
+#include "tests/game/home/home_launch.h"
+#include "ui/back_controller.h"
+#include "ui/loading.h"
+#include "ui/message_box.h"
+
+namespace lf::test {
+namespace {
+
+constexpr const char* kIndex = "/dlc/cdz2/dlc.json";
+
+struct RefreshTest : HomeTest {
+    // A returning player at home, with the loader of the refresh already open.
+    std::unique_ptr<HomeLaunch> at_home(const std::string& base) {
+        auto launch = std::make_unique<HomeLaunch>(save, online(base));
+        EXPECT_TRUE(launch->tap_play());
+        EXPECT_TRUE(launch->run_until_room("room_inicio"));
+        return launch;
+    }
+    static bool settle(Game& g) {
+        for (int i = 0; i < 300 && g.world().exists<ui::obj_cargando>(); ++i)
+            g.step();
+        return !g.world().exists<ui::obj_cargando>();
+    }
+    static void reenter_home(Game& g) {
+        g.world().room_goto("room_menu");
+        g.step();
+        g.world().room_goto("room_inicio");
+        g.step();
+    }
+};
+
+TEST_F(RefreshTest, TheFirstEntryRefreshesTheIndexOnceBehindTheLoader) {
+    played_once();
+    server->clear_requests();
+    auto home = at_home(server->base_url());
+    Game& g = home->game;
+    auto loader = g.world().first<ui::obj_cargando>();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->texto.value_or(""), "Downloading songs list");
+    ASSERT_TRUE(settle(g));
+    EXPECT_EQ(g.world().first<ui::obj_back>()->canciones_actualizadas, 1);
+    const Value& store = songs::dlc_state(g)._dlc_json;
+    ASSERT_TRUE(store["dlc"].contains("musica7_dlc"));
+    EXPECT_EQ(store["dlc"]["musica7_dlc"]["version"], 0);
+    EXPECT_EQ(store["dlc"]["musica7_dlc"]["remote_version"], 2);
+    EXPECT_EQ(store["dlc"]["musica7_dlc"]["label"], "Seven");
+    reenter_home(g);
+    EXPECT_FALSE(g.world().exists<ui::obj_cargando>());
+    EXPECT_EQ(server->requests_to(kIndex).size(), 1u) << "no second refresh after a success";
+}
+
+TEST_F(RefreshTest, AFailedRefreshLeavesThePlayerHomeWithTheMessageAndTriesAgain) {
+    for (const char* fault : {"unreachable", "garbled", "old format"}) {
+        SCOPED_TRACE(fault);
+        std::filesystem::remove_all(save);
+        played_once();
+        const bool unreachable = std::string(fault) == "unreachable";
+        if (std::string(fault) == "garbled") server->fail_next(kIndex, 1, 200, "{\"version\": 1,");
+        if (std::string(fault) == "old format") server->set_pack_index_version(2);
+        auto home = at_home(unreachable ? "http://127.0.0.1:1" : server->base_url());
+        Game& g = home->game;
+        ASSERT_TRUE(settle(g)) << "the loader is closed";
+        EXPECT_EQ(g.world().room_name(), "room_inicio");
+        auto box = g.world().first<ui::obj_scr_mensaje>();
+        ASSERT_TRUE(box);
+        EXPECT_NE(box->txt.find("error when downloading the song list"), std::string::npos)
+            << box->txt;
+        EXPECT_EQ(g.world().first<ui::obj_back>()->canciones_actualizadas, 0);
+        server->set_pack_index_version(1);
+        server->clear_requests();
+        reenter_home(g);
+        EXPECT_TRUE(g.world().exists<ui::obj_cargando>()) << "the next entry tries again";
+        settle(g);
+        if (!unreachable) {
+            EXPECT_EQ(server->requests_to(kIndex).size(), 1u);
+            EXPECT_EQ(g.world().first<ui::obj_back>()->canciones_actualizadas, 1);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lf::test
