@@ -48,7 +48,7 @@ VideoBridge& Game::bridge() {
 
 void Game::attach_platform(std::unique_ptr<Platform> platform) {
     Platform& p = *platform;
-    bridge_ = std::make_unique<VideoBridge>(p.video(), p.device(), p.services().ads(), *clock_);
+    bridge_ = std::make_unique<VideoBridge>(p.video(), p.device(), p.services().ads());
     platform_ = std::move(platform);  // the one it replaces closes after the new bridge is up
 }
 

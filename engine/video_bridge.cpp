@@ -14,8 +14,8 @@ RectF rect_of(double x, double y, double w, double h) {
 }
 }  // namespace
 
-VideoBridge::VideoBridge(Renderer& video, Device& device, RewardedAds& ads, const Clock& clock)
-    : video_(video), device_(device), ads_(ads), clock_(clock) {}
+VideoBridge::VideoBridge(Renderer& video, Device& device, RewardedAds& ads)
+    : video_(video), device_(device), ads_(ads) {}
 
 void VideoBridge::begin_frame() {
     video_.begin_frame(0x000000);

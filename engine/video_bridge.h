@@ -3,7 +3,6 @@
 // an instance's own sprite, and on top of everything the phone's own overlays (dialogs, toasts,
 // the rewarded video).
 #include "engine/world.h"
-#include "platform/clock.h"
 #include "platform/device/device.h"
 #include "platform/services/rewarded_ads.h"
 #include "platform/video/renderer.h"
@@ -12,7 +11,7 @@ namespace lf {
 
 class VideoBridge {
   public:
-    VideoBridge(Renderer& video, Device& device, RewardedAds& ads, const Clock& clock);
+    VideoBridge(Renderer& video, Device& device, RewardedAds& ads);
 
     void begin_frame();
     void begin_view(int index, const View& view);
@@ -33,7 +32,6 @@ class VideoBridge {
     Renderer& video_;
     Device& device_;
     RewardedAds& ads_;
-    const Clock& clock_;
     RectF current_view_{0, 0, kCanvasWidth, kCanvasHeight};
 };
 

@@ -9,6 +9,7 @@
 
 #include "platform/files/atomic_write.h"
 #include "platform/files/hex.h"
+#include "platform/json_text.h"
 
 namespace lf {
 
@@ -53,7 +54,7 @@ bool save_secured_map(const fs::path& path, const Value& map, std::string_view k
         if (error) *error = path.string() + ": nothing saved (the map or the key is missing)";
         return false;
     }
-    const std::string payload = map.dump();
+    const std::string payload = json_dump(map);  // stored texts may hold bytes that are not UTF-8
     auto mac = checksum(payload, key);
     if (!mac) {
         if (error) *error = path.string() + ": checksum failed";

@@ -51,7 +51,9 @@ class ServerProcess {
         if (pid_ <= 0) return -1;
         ::kill(pid_, SIGTERM);
         int status = 0;
-        for (int i = 0; i < 50; ++i) {  // five seconds at most, then it is killed
+        // Fifteen seconds at most, then it is killed: a worker may wait out the game's
+        // keep-alive connection (five seconds) before the server can stop.
+        for (int i = 0; i < 150; ++i) {
             if (::waitpid(pid_, &status, WNOHANG) == pid_) return pid_ = -1, status;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }

@@ -83,6 +83,9 @@ bool FakeServer::start(int port) {
     }
     // Bound and listening already: connections wait in the backlog until the thread accepts.
     thread_ = std::thread([this] { http_->listen_after_bind(); });
+    // A stop before the accept loop runs would be lost and the join would hang.
+    for (int i = 0; i < 5000 && !http_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
@@ -136,13 +139,16 @@ void FakeServer::serve(const httplib::Request& req, httplib::Response& res) {
         entry.server_time = state_.clock.now();
     }
     if (fault.delay_ms > 0) wait_or_stop(fault.delay_ms);
-    if (fault.drop && drop_connection(req.local_port, req.remote_port))
-        return record(std::move(entry));
+    if (fault.drop) {
+        // Logged before the close: a client that sees the connection end finds it in the log.
+        record(entry);
+        if (!drop_connection(req.local_port, req.remote_port))
+            send_json(res, error_reply(500, "the connection could not be dropped"));
+        return;
+    }
     auto params = read_params(req);
     if (params) entry.params = *params;
-    if (fault.drop) {
-        send_json(res, error_reply(500, "the connection could not be dropped"));
-    } else if (fault.fail_status) {
+    if (fault.fail_status) {
         send_fault(res, fault);
     } else if (!params) {
         send_json(res, error_reply(400, "the body is not a JSON object"));

@@ -99,6 +99,15 @@ TEST_F(SecuredMapTest, RefusesToSaveWithoutAKeyOrAMap) {
     EXPECT_FALSE(fs::exists(file));
 }
 
+TEST_F(SecuredMapTest, TextsThatAreNotUtf8AreSavedWithTheBadBytesReplaced) {
+    Value map = {{"username", "Jos\xE9"}};  // Latin-1, as a server may send it
+    std::string error;
+    ASSERT_TRUE(save_secured_map(file, map, kKey, &error)) << error;
+    SecuredMapLoad loaded = load_secured_map(file, kKey);
+    ASSERT_TRUE(loaded.map) << loaded.error;
+    EXPECT_EQ((*loaded.map)["username"], "Jos\uFFFD");
+}
+
 TEST(Md5Test, HashesUtf8TextAsLowerCaseHex) {
     EXPECT_EQ(md5_hex(""), "d41d8cd98f00b204e9800998ecf8427e");
     EXPECT_EQ(md5_hex("The quick brown fox jumps over the lazy dog"),
