@@ -3,7 +3,9 @@
 // with the message and no loader, and the next entry tries again.
 #include <gtest/gtest.h>
 
+#include "core/playerprefs.h"
 #include "songs/dlc.h"
+#include "songs/dlc_index.h"
 #include "tests/game/home/home_launch.h"
 #include "ui/back_controller.h"
 #include "ui/loading.h"
@@ -82,6 +84,45 @@ TEST_F(RefreshTest, AFailedRefreshLeavesThePlayerHomeWithTheMessageAndTriesAgain
             EXPECT_EQ(g.world().first<ui::obj_back>()->canciones_actualizadas, 1);
         }
     }
+}
+
+}  // namespace
+}  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+TEST(PackIndexMerge, KeepsInstalledPacksAndRefusesWhatItCannotUse) {
+    Game g;
+    songs::dlc_system_init(g, "http://127.0.0.1:1/dlc/cdz2/");
+    Value& store = songs::dlc_state(g)._dlc_json;
+    store["dlc"]["musica1_dlc"] = Value{{"version", 1}, {"name", "musica1_dlc"}};
+    store["dlc"]["musica2_dlc"] = Value{{"version", 0}, {"name", "musica2_dlc"}};
+    const Value before = store;
+    EXPECT_EQ(songs::dlc_merge_index(g, Value{{"version", 2}, {"dlc", Value::object()}}),
+              "version");
+    EXPECT_EQ(store, before) << "a refused index changes nothing";
+    const Value index = Value::parse(R"({"version": 1, "puntajes": {"1": [10, 20]}, "dlc": {
+        "musica1_dlc": {"version": 3, "label": "One"},
+        "../musica5_dlc": {"version": 1},
+        "musica9_dlc": {"version": "2"},
+        "musica4_dlc": {"version": 1, "label": "Four"}}})");
+    ASSERT_EQ(songs::dlc_merge_index(g, index), "");
+    const Value& dlc = store["dlc"];
+    EXPECT_EQ(dlc["musica1_dlc"]["version"], 1) << "the installed version stays";
+    EXPECT_EQ(dlc["musica1_dlc"]["remote_version"], 3);
+    EXPECT_EQ(dlc["musica1_dlc"]["label"], "One");
+    EXPECT_FALSE(dlc.contains("musica2_dlc")) << "never installed and no longer listed";
+    EXPECT_FALSE(dlc.contains("../musica5_dlc")) << "not a pack name";
+    EXPECT_FALSE(dlc.contains("musica9_dlc")) << "a version that is no whole number";
+    EXPECT_EQ(dlc["musica4_dlc"]["version"], 0);
+    EXPECT_EQ(dlc["musica4_dlc"]["name"], "musica4_dlc");
+    EXPECT_EQ(core::playerprefs_get(g, "top_puntajes"), R"({"1":[10,20]})");
+    Value later = index;
+    later["puntajes"] = Value{{"1", Value::array({1, 2})}};
+    ASSERT_EQ(songs::dlc_merge_index(g, later), "");
+    EXPECT_EQ(core::playerprefs_get(g, "top_puntajes"), R"({"1":[10,20]})")
+        << "stored scores are never replaced";
 }
 
 }  // namespace
