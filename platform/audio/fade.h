@@ -20,6 +20,8 @@ class Fade {
     double value_at(int64_t offset) const;
     double value() const { return value_at(0); }
     double target() const { return to_; }
+    // Whether the fade is over: every value from now on is the target.
+    bool settled() const { return elapsed_ >= length_; }
     void advance(int64_t frames);
 
   private:

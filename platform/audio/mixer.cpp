@@ -223,6 +223,26 @@ bool Mixer::restart(Voice& v) {
     return true;
 }
 
+namespace {
+
+// Adds `n` stereo frames at a steady gain.
+void add_scaled(float* out, const float* in, int64_t n, float g) {
+    for (int64_t k = 0; k < 2 * n; ++k)
+        out[k] += in[k] * g;
+}
+
+// Adds `n` stereo frames under fades, from `offset` frames into the block.
+void add_faded(float* out, const float* in, int64_t n, const Fade& voice, const Fade& asset,
+               int64_t offset) {
+    for (int64_t k = 0; k < n; ++k) {
+        const float g = static_cast<float>(voice.value_at(offset + k) * asset.value_at(offset + k));
+        out[2 * k] += in[2 * k] * g;
+        out[2 * k + 1] += in[2 * k + 1] * g;
+    }
+}
+
+}  // namespace
+
 void Mixer::mix_voice(Voice& v, float* out, int64_t frames) {
     if (v.paused || v.finished) return;
     const Fade& asset_gain = assets_.at(key(v.asset)).gain;
@@ -233,11 +253,12 @@ void Mixer::mix_voice(Voice& v, float* out, int64_t frames) {
             continue;
         }
         const int64_t n = std::min(frames - i, static_cast<int64_t>(in.size()) / kMixChannels);
-        for (int64_t k = 0; k < n; ++k, ++i) {
-            const float g = static_cast<float>(v.gain.value_at(i) * asset_gain.value_at(i));
-            out[2 * i] += in[2 * k] * g;
-            out[2 * i + 1] += in[2 * k + 1] * g;
-        }
+        if (v.gain.settled() && asset_gain.settled())
+            add_scaled(out + 2 * i, in.data(), n,
+                       static_cast<float>(v.gain.target() * asset_gain.target()));
+        else
+            add_faded(out + 2 * i, in.data(), n, v.gain, asset_gain, i);
+        i += n;
         v.frame += n;
     }
     // A sound that ends exactly at the block's end is over now, not a block later.

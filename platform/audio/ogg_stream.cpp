@@ -58,11 +58,14 @@ void OggStream::prefetch(int64_t frame) {
     if (frame >= 0 && frame < frames_) cover(frame, kStreamBlockFrames);
 }
 
-// Holds [frame, frame + count) where the sound has it; what lies before `frame` is let go.
+// Holds [frame, frame + count) where the sound has it; what lies a block or more before
+// `frame` is let go (a block at a time, so that reading on does not shift the rest each time).
 bool OggStream::cover(int64_t frame, int64_t count) {
     if (frame < out_start_ || frame > out_end()) seek(frame);
-    out_.erase(out_.begin(), out_.begin() + (frame - out_start_) * kMixChannels);
-    out_start_ = frame;
+    if (frame - out_start_ >= kStreamBlockFrames) {
+        out_.erase(out_.begin(), out_.begin() + (frame - out_start_) * kMixChannels);
+        out_start_ = frame;
+    }
     const int64_t want = std::min(frame + count, frames_);
     while (out_end() < want)
         if (!produce()) break;
@@ -88,6 +91,7 @@ bool OggStream::produce() {
     const int64_t first = out_end();
     const int64_t last = std::min(first + kStreamBlockFrames, frames_);
     drop_source_before(static_cast<int64_t>(static_cast<double>(first) * step_));
+    if (rate_ == kMixRate) return copy_source(first, last);
     for (int64_t m = first; m < last; ++m) {
         const double pos = static_cast<double>(m) * step_;
         const int64_t a = std::min(static_cast<int64_t>(pos), source_frames_ - 1);
@@ -101,6 +105,16 @@ bool OggStream::produce() {
         out_.push_back(fa[1] + (fb[1] - fa[1]) * t);
     }
     return out_end() > first;
+}
+
+// At the mix rate every mix frame is the source frame itself.
+bool OggStream::copy_source(int64_t first, int64_t last) {
+    pull_source(last);
+    const int64_t end = std::min(last, source_end());
+    if (end <= first) return false;
+    const auto from = source_.begin() + (first - source_start_) * kMixChannels;
+    out_.insert(out_.end(), from, from + (end - first) * kMixChannels);
+    return true;
 }
 
 void OggStream::drop_source_before(int64_t source_frame) {
@@ -130,9 +144,13 @@ bool OggStream::decode_packet() {
     if (!info || info->channels != channels_ || info->rate != rate_)
         return stop("changes channel count or rate part way");
     decoded_ += n;
+    const float* right = channels_ > 1 ? pcm[1] : pcm[0];
+    const size_t at = source_.size();
+    source_.resize(at + static_cast<size_t>(n) * kMixChannels);
+    float* to = source_.data() + at;
     for (long i = 0; i < n; ++i) {
-        source_.push_back(pcm[0][i]);
-        source_.push_back(channels_ > 1 ? pcm[1][i] : pcm[0][i]);
+        to[2 * i] = pcm[0][i];
+        to[2 * i + 1] = right[i];
     }
     return true;
 }

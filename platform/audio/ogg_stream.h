@@ -1,7 +1,7 @@
 #pragma once
 // Music decoded a block ahead of the mixer: only the frames around the play position are held,
-// whatever the file's length. Reading on from the last frame decodes on; reading any other
-// frame moves the decoder there first.
+// whatever the file's length. Reading a frame still held serves it, reading on from the last
+// frame decodes on; reading any other frame moves the decoder there first.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -54,6 +54,7 @@ class OggStream {
     bool cover(int64_t frame, int64_t count);
     void seek(int64_t frame);
     bool produce();
+    bool copy_source(int64_t first, int64_t last);
     void drop_source_before(int64_t source_frame);
     bool pull_source(int64_t source_frame);
     bool decode_packet();
