@@ -31,11 +31,13 @@ TEST(AudioStreamTest, AStreamedCopyPlaysTheSamplesOfTheWholeSound) {
         ASSERT_TRUE(w && s);
         EXPECT_EQ(streamed.length(streamed.find_asset("m").value()), decoded.pcm->seconds());
         std::vector<float> a(2 * 1000), b(2 * 1000);
-        // 4.5 s in blocks of 1000 frames: seams of every kind, a move back and two loops.
+        // 4.5 s in blocks of 1000 frames: seams of every kind, two loops, a long move back
+        // (decoded again) and a short one (to frames still held).
         for (int block = 0; block < 200; ++block) {
-            if (block == 40) {
-                whole.set_position(*w, 0.3);
-                streamed.set_position(*s, 0.3);
+            if (block == 40 || block == 120) {
+                const double to = block == 40 ? 0.3 : whole.get_position(*w).value() - 0.01;
+                whole.set_position(*w, to);
+                streamed.set_position(*s, to);
             }
             whole.render(a);
             streamed.render(b);
