@@ -2,7 +2,6 @@
 // cannot use starts it empty), its installed descriptors are its own, and the index decodes
 // or is refused.
 #include "engine/game.h"
-#include "platform/root/platform.h"
 #include "songs/dlc.h"
 #include "songs/json_file.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -25,8 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietPhone& p = phone();
     Game& game = p.game();
     const std::string_view input = fuzz::text_of(data, size);
-    const std::string key = game.platform().settings().get_text("store_secret_key", "");
-    fuzz::write_bytes(p.save_dir() / songs::kDlcLocalFile, fuzz::saved_map_file(input, key));
+    p.write_saved_map(songs::kDlcLocalFile, input);
     fuzz::write_bytes(p.save_dir() / kIndexFile, input);
 
     songs::dlc_system_init(game, "http://127.0.0.1:8787/dlc/cdz2/");

@@ -4,7 +4,6 @@
 
 #include "core/playerprefs.h"
 #include "engine/game.h"
-#include "platform/root/platform.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/quiet_phone.h"
 
@@ -22,11 +21,9 @@ fuzz::QuietPhone& phone() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::QuietPhone& p = phone();
     Game& game = p.game();
-    const std::string key = game.platform().settings().get_text("store_secret_key", "");
-    const auto file = p.save_dir() / core::kPlayerprefsFile;
     std::error_code ec;
     std::filesystem::remove(p.save_dir() / "playerprefs.sav.bad", ec);
-    fuzz::write_bytes(file, fuzz::saved_map_file(fuzz::text_of(data, size), key));
+    p.write_saved_map(core::kPlayerprefsFile, fuzz::text_of(data, size));
 
     core::playerprefs_system_init(game);
     const auto& opened = game.state<core::PlayerprefsState>()._playerprefs_map;

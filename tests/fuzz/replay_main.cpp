@@ -49,9 +49,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "\n");
         return 2;
     }
-    int replayed = 0;
+    int replayed = 0, seeds = 0;
     for (int i = 2; i < argc; ++i) {
-        for (const fs::path& file : inputs_of(argv[i])) {
+        const std::vector<fs::path> files = inputs_of(argv[i]);
+        if (i == 2) seeds = static_cast<int>(files.size());
+        for (const fs::path& file : files) {
             std::fprintf(stderr, "replaying %s\n", file.c_str());
             const std::string bytes = bytes_of(file);
             harness->input(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
@@ -60,5 +62,5 @@ int main(int argc, char** argv) {
     }
     std::fprintf(stderr, "replayed %d inputs\n", replayed);
     // The first folder is the seed corpus: a harness without seeds is a mistake.
-    return inputs_of(argv[2]).empty() ? 1 : 0;
+    return seeds == 0 ? 1 : 0;
 }
