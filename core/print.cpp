@@ -61,11 +61,16 @@ void set_print_level(Game& game, int lowest) {
     game.state<PrintState>().lowest_level = lowest;
 }
 
+bool print_drops(Game& game, const Value& level) {
+    if (!level.is_number()) return false;
+    const double n = level.get<double>();
+    return n != 3 && !print_writes(game, static_cast<int>(n));
+}
+
 // Masked here, on the lines that are written, so that no caller needs to.
 void print_values(Game& game, const Value& level, const std::vector<Value>& values) {
+    if (print_drops(game, level)) return;
     const bool error = level.is_number() && level.get<double>() == 3;
-    if (!error && level.is_number() && !print_writes(game, static_cast<int>(level.get<double>())))
-        return;
     if (error) {
         if (auto& post = hooks(game).post_error_report)
             post(game, mask_secrets_in("ERROR: " + joined(values)));

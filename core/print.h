@@ -30,9 +30,12 @@ void print_values(Game& game, const Value& level, const std::vector<Value>& valu
 void set_print_level(Game& game, int lowest);
 // Whether a line of `level` is written: callers skip building a costly trace that is not.
 bool print_writes(Game& game, int level);
+// Whether print drops a line of `level` (a number below the lowest written, never ERROR).
+bool print_drops(Game& game, const Value& level);
 
 template <class... Args>
 void print(Game& game, const Value& level, const Args&... values) {
+    if (print_drops(game, level)) return;  // before its values are copied into a line
     print_values(game, level, std::vector<Value>{Value(values)...});
 }
 
