@@ -2,7 +2,19 @@
 
 #include <vector>
 
+#include "platform/json_text.h"
+
 namespace lf {
+
+namespace {
+
+// A reply body as JSON; nothing for a failed fetch, a broken text or one nested too deep.
+Value reply_json(const std::optional<std::string>& body) {
+    if (!body || !json_nesting_within(*body)) return Value();
+    return Value::parse(*body, nullptr, false);
+}
+
+}  // namespace
 
 void ServiceFetcher::get(const std::string& url,
                          std::function<void(std::optional<std::string>)> done) {
@@ -31,7 +43,7 @@ void fetch_services_from(Services& services, const std::shared_ptr<ServiceFetche
                          const std::string& base) {
     services.remote_config().set_provider([fetcher, base](ConfigDone done) {
         fetcher->get(base + "/remote-config", [done](std::optional<std::string> body) {
-            auto doc = body ? Value::parse(*body, nullptr, false) : Value();
+            const Value doc = reply_json(body);
             done(doc.is_object() ? std::optional<Value>(doc) : std::nullopt);
         });
     });
@@ -39,7 +51,7 @@ void fetch_services_from(Services& services, const std::shared_ptr<ServiceFetche
     push.set_poll([&push, fetcher, base](PushPollDone done) {
         fetcher->get(base + "/push/relay?token=" + push.token(),
                      [done](std::optional<std::string> body) {
-                         auto doc = body ? Value::parse(*body, nullptr, false) : Value();
+                         const Value doc = reply_json(body);
                          std::vector<Value> messages;
                          if (doc.is_array())
                              for (const Value& m : doc)
