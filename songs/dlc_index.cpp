@@ -6,6 +6,7 @@
 // [SECTION] the home room's callbacks
 
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 #include "core/core_globals.h"
@@ -20,6 +21,7 @@
 #include "platform/files/secured_map.h"
 #include "platform/json_text.h"
 #include "platform/root/platform.h"
+#include "songs/chart_loader.h"
 #include "songs/dlc.h"
 
 namespace lf::songs {
@@ -28,6 +30,9 @@ namespace {
 
 constexpr int kShowBox = 3, kShowToast = 2;
 constexpr size_t kMaxPacks = 10000;
+constexpr size_t kMaxPackNameSize = 19;           // "musica" + nine digits + "_dlc"
+constexpr size_t kQuotedName = 40;                // what a log line shows of a refused name
+constexpr double kMaxVersion = 9007199254740992;  // 2^53: every whole double below is exact
 
 DlcRefreshState& refresh_state(Game& game) {
     return game.state<DlcRefreshState>();
@@ -91,17 +96,9 @@ int64_t dlc_update_descriptors(Instance& caller, DlcOk ok, DlcError err) {
 
 namespace {
 
-// "musica" + digits + "_dlc": the name becomes a folder, so nothing else passes.
+// A pack name of at most nine digits: the name becomes a folder, so nothing else passes.
 bool pack_name(const std::string& name) {
-    const std::string head = "musica", tail = "_dlc";
-    if (name.size() <= head.size() + tail.size() || name.size() > head.size() + tail.size() + 9)
-        return false;
-    if (name.compare(0, head.size(), head) != 0 ||
-        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
-        return false;
-    for (size_t i = head.size(); i < name.size() - tail.size(); ++i)
-        if (name[i] < '0' || name[i] > '9') return false;
-    return true;
+    return valid_pack_name(name) && name.size() <= kMaxPackNameSize;
 }
 
 core::DateTime now_date() {
@@ -115,7 +112,7 @@ std::optional<int64_t> remote_version(const Value& descriptor) {
     const Value v = core::member_of(descriptor, "version");
     if (!v.is_number()) return std::nullopt;
     const double d = v.get<double>();
-    if (d < 1 || d != static_cast<double>(static_cast<int64_t>(d))) return std::nullopt;
+    if (!(d >= 1 && d <= kMaxVersion) || d != std::floor(d)) return std::nullopt;
     return static_cast<int64_t>(d);
 }
 
@@ -148,7 +145,9 @@ std::string dlc_merge_index(Game& game, const Value& index) {
     for (const auto& [name, descriptor] : remote.items()) {
         const auto v = remote_version(descriptor);
         if (!pack_name(name) || !descriptor.is_object() || !v) {
-            core::print(game, 2, "dlc: index entry " + name + " skipped (bad name or version)");
+            core::print(game, 2,
+                        "dlc: index entry " + json_dump(name.substr(0, kQuotedName)) +
+                            " skipped (bad name or version)");
             continue;
         }
         const Value installed =

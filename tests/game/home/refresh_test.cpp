@@ -106,6 +106,8 @@ TEST(PackIndexMerge, KeepsInstalledPacksAndRefusesWhatItCannotUse) {
         "musica1_dlc": {"version": 3, "label": "One"},
         "../musica5_dlc": {"version": 1},
         "musica9_dlc": {"version": "2"},
+        "musica8_dlc": {"version": 1e300},
+        "musica1234567890_dlc": {"version": 1},
         "musica4_dlc": {"version": 1, "label": "Four"}}})");
     ASSERT_EQ(songs::dlc_merge_index(g, index), "");
     const Value& dlc = store["dlc"];
@@ -115,6 +117,8 @@ TEST(PackIndexMerge, KeepsInstalledPacksAndRefusesWhatItCannotUse) {
     EXPECT_FALSE(dlc.contains("musica2_dlc")) << "never installed and no longer listed";
     EXPECT_FALSE(dlc.contains("../musica5_dlc")) << "not a pack name";
     EXPECT_FALSE(dlc.contains("musica9_dlc")) << "a version that is no whole number";
+    EXPECT_FALSE(dlc.contains("musica8_dlc")) << "a version beyond any count";
+    EXPECT_FALSE(dlc.contains("musica1234567890_dlc")) << "a pack name of ten digits";
     EXPECT_EQ(dlc["musica4_dlc"]["version"], 0);
     EXPECT_EQ(dlc["musica4_dlc"]["name"], "musica4_dlc");
     EXPECT_EQ(core::playerprefs_get(g, "top_puntajes"), R"({"1":[10,20]})");
