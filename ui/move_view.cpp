@@ -27,10 +27,6 @@ constexpr double kFriendsBottom = 700;
 constexpr double kListTail = 400;
 constexpr double kSliderScale = 1.02, kSliderTouchShift = 1.025;
 
-bool has_position(const Value& mousey) {
-    return !(mousey.is_string() && mousey.get<std::string>().empty()) && !mousey.is_null();
-}
-
 double field_or(Instance& inst, const char* name, double fallback) {
     auto v = inst.get_field(name);
     return v ? *v : fallback;
@@ -46,7 +42,7 @@ void obj_move_view::on_create() {
     drag.yfinal = y;
     view_x_ = v.camera_x;
     const Value& mousey = core::globals(game()).mousey;
-    if (world().room_name() == "room_menu" && has_position(mousey) && mousey.is_number()) {
+    if (world().room_name() == "room_menu" && mousey.is_number()) {
         canMoveCamera = false;
         core::create_animation(*this, kRestoreSeconds, {"y", y, mousey.get<double>()});
         alarm[kRestoreAlarm] = kRestoreSeconds * kFrameRate;
@@ -117,7 +113,7 @@ void register_scrolling(Game& game) {
 void obj_mousey::on_create() {
     drag.yinicial = drag.yfinal = y;
     const Value& mousey = core::globals(game()).mousey;
-    if (has_position(mousey) && mousey.is_number()) {
+    if (mousey.is_number()) {
         core::create_animation(*this, kView1RestoreSeconds, {"y", y, mousey.get<double>()});
         basta = 1;
         alarm[kRestoreAlarm] = kView1RestoreSeconds * kFrameRate;
