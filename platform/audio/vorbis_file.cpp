@@ -5,6 +5,8 @@
 namespace lf {
 namespace {
 
+constexpr long kMaxRate = 384000;
+
 std::string open_error(int code) {
     switch (code) {
         case OV_ENOTVORBIS:
@@ -37,6 +39,8 @@ std::string VorbisFile::open(const std::filesystem::path& path) {
     open_ = true;
     const vorbis_info* info = ov_info(&vf_, -1);
     if (!info || info->channels <= 0 || info->rate <= 0) return "has no audio";
+    // A made-up rate would overflow ours, or have a block of music decode millions of frames.
+    if (info->rate > kMaxRate) return "has a sample rate we do not play";
     channels_ = info->channels;
     rate_ = static_cast<int>(info->rate);
     return {};

@@ -120,8 +120,10 @@ void SdlRenderer::flush_backdrop() {
         draw_backdrop();
     }
     SDL_RenderSetClipRect(sdl_, clip_ ? &*clip_ : nullptr);
-    previous_ = std::move(backdrop_);
-    backdrop_ = {};
+    // The next backdrop starts empty in the storage of the one before.
+    std::swap(previous_, backdrop_);
+    backdrop_.clear = 0;
+    backdrop_.copies.clear();
 }
 
 // Onto the current target, each copy under the clip it was asked under.

@@ -48,13 +48,14 @@ void SdlRenderer::release() {
 
 // The clear waits with the backgrounds: a backdrop that covers the canvas makes it needless.
 void SdlRenderer::begin_frame(int clear_colour) {
-    if (collecting_) previous_ = std::move(backdrop_);  // cleared away undrawn
     targets_.clear();
     in_layer_ = false;
     switch_target(canvas_);
     begin_gui();
+    if (collecting_) std::swap(previous_, backdrop_);  // cleared away undrawn
+    backdrop_.clear = clear_colour;
+    backdrop_.copies.clear();
     collecting_ = true;
-    backdrop_ = {clear_colour, {}};
 }
 
 void SdlRenderer::set_clip(const RectF* port) {
@@ -117,8 +118,10 @@ SdlRenderer::Copy SdlRenderer::place(const Quad& q, const SpriteDraw& d, SDL_Ble
 // at that size once there is one, and so becomes a plain copy. The size is cut to whole pixels,
 // as the software renderer cuts the rectangle it copies to.
 SdlRenderer::Copy SdlRenderer::at_drawn_size(Copy c, const SpriteInfo& info, double frame) {
+    const float most = TextureCache::kMaxDrawnSide;
+    if (!(c.dst.w <= most && c.dst.h <= most) || !c.is_plain()) return c;
     const int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
-    if ((w == info.width && h == info.height) || !c.is_plain()) return c;
+    if (w == info.width && h == info.height) return c;
     if (const CachedImage* kept = cache_->drawn_size(frame_path(info, frame), w, h)) {
         c.texture = kept->texture;
         c.opaque = kept->opaque;

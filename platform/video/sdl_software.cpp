@@ -10,9 +10,21 @@ namespace lf {
 
 namespace {
 
-// The pixels whose centres lie in [from, to).
-SoftRun run_between(int y, double from, double to) {
-    return {y, static_cast<int>(std::ceil(from - 0.5)), static_cast<int>(std::ceil(to - 0.5))};
+// The first pixel whose centre lies at or after `at`, kept within [0, limit] so that a huge (or
+// not finite) edge neither overflows nor walks rows far off the canvas.
+int pixel_edge(double at, int limit) {
+    return static_cast<int>(std::ceil(std::fmin(std::fmax(at - 0.5, 0.0), limit)));
+}
+
+// The pixels whose centres lie in [from, to), as far as they lie in [0, limit).
+SoftRun run_between(int y, double from, double to, int limit) {
+    return {y, pixel_edge(from, limit), pixel_edge(to, limit)};
+}
+
+// Where a copy may land for our copy: far beyond the canvas is left to SDL.
+bool near_canvas(float x, float y) {
+    constexpr float kFar = 1 << 20;
+    return std::fabs(x) < kFar && std::fabs(y) < kFar;
 }
 
 }  // namespace
@@ -42,7 +54,7 @@ bool SdlRenderer::copy_in_software(const Copy& c, SDL_BlendMode mode) {
     const bool coloured = k.r != 255 || k.g != 255 || k.b != 255;
     if (!coloured && k.a == 255 && soft.mode != SoftMode::add) return false;
     if (c.opaque && !coloured && soft.mode == SoftMode::blend) return false;
-    if (!c.is_plain()) return false;
+    if (!c.is_plain() || !near_canvas(c.dst.x, c.dst.y)) return false;
     if (static_cast<int>(c.dst.w) != c.pixels->w || static_cast<int>(c.dst.h) != c.pixels->h)
         return false;
     SDL_RenderFlush(sdl_);
@@ -64,9 +76,10 @@ bool SdlRenderer::fill_box_in_software(float l, float t, float r, float b) {
     const double y0 = std::min(v.y(t), v.y(b)), y1 = std::max(v.y(t), v.y(b));
     const Rgba c = rgba_from_colour(state().colour, state().alpha);
     const SDL_Rect clip = clip_ ? *clip_ : SDL_Rect{0, 0, software_canvas_->w, software_canvas_->h};
-    const SoftRun rows = run_between(0, y0, y1);
+    const int w = software_canvas_->w;
+    const SoftRun rows = run_between(0, y0, y1, software_canvas_->h);
     for (int y = rows.x0; y < rows.x1; ++y)
-        soft_fill(run_between(y, x0, x1), clip, {c.r, c.g, c.b, c.a}, mode, *software_canvas_);
+        soft_fill(run_between(y, x0, x1, w), clip, {c.r, c.g, c.b, c.a}, mode, *software_canvas_);
     return true;
 }
 
@@ -81,19 +94,20 @@ bool SdlRenderer::circle_in_software(double x, double y, double r, bool outline)
     const Rgba c = rgba_from_colour(state().colour, state().alpha);
     const SDL_Color colour{c.r, c.g, c.b, c.a};
     const SDL_Rect clip = clip_ ? *clip_ : SDL_Rect{0, 0, software_canvas_->w, software_canvas_->h};
-    const SoftRun rows = run_between(0, cy - ry, cy + ry);
+    const int w = software_canvas_->w;
+    const SoftRun rows = run_between(0, cy - ry, cy + ry, software_canvas_->h);
     for (int row = rows.x0; row < rows.x1; ++row) {
         const double dy = (row + 0.5 - cy) / ry;
         if (std::fabs(dy) >= 1) continue;
         const double half = rx * std::sqrt(1 - dy * dy);
         const double hole = std::fabs(dy) < inner ? rx * std::sqrt(inner * inner - dy * dy) : 0;
         if (hole <= 0) {
-            soft_fill(run_between(row, cx - half, cx + half), clip, colour, mode,
+            soft_fill(run_between(row, cx - half, cx + half, w), clip, colour, mode,
                       *software_canvas_);
             continue;
         }
-        soft_fill(run_between(row, cx - half, cx - hole), clip, colour, mode, *software_canvas_);
-        soft_fill(run_between(row, cx + hole, cx + half), clip, colour, mode, *software_canvas_);
+        soft_fill(run_between(row, cx - half, cx - hole, w), clip, colour, mode, *software_canvas_);
+        soft_fill(run_between(row, cx + hole, cx + half, w), clip, colour, mode, *software_canvas_);
     }
     return true;
 }

@@ -92,7 +92,7 @@ const CachedImage& TextureCache::image(const std::string& file, int w, int h, st
 }
 
 const CachedImage* TextureCache::drawn_size(const std::string& file, int w, int h) {
-    if (w <= 0 || h <= 0) return nullptr;
+    if (w <= 0 || h <= 0 || w > kMaxDrawnSide || h > kMaxDrawnSide) return nullptr;
     Key key{file, w, h};
     if (auto it = images_.find(key); it != images_.end())
         return it->second.texture ? &it->second : nullptr;

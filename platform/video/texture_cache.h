@@ -35,6 +35,8 @@ class TextureCache {
     // are kept (a frame whose scale is animated would otherwise be rasterised at every size).
     static constexpr int kDrawsBeforeKeeping = 3;
     static constexpr int kSizesPerFrame = 4;
+    // Largest side a frame is kept at: a huge scale is left to the renderer, not rasterised.
+    static constexpr int kMaxDrawnSide = 2048;
 
     // keep_pixels: images keep their pixels beside the texture, for a software renderer's copies.
     TextureCache(SDL_Renderer* renderer, bool keep_pixels)

@@ -108,6 +108,23 @@ TEST_F(VideoTest, ShapesUseStateColourAlphaAndAdditiveBlend) {
     expect_near(at(200, 200), {255, 0, 255, 255});
 }
 
+// Shapes far larger than the canvas (a huge scale, a runaway position) still fill what they
+// cover, and one wholly off the canvas draws nothing.
+TEST_F(VideoTest, ShapesFarBeyondTheCanvasFillWhatTheyCover) {
+    video_->state().colour = 0x0000FF;
+    video_->draw_rectangle(-1e12, -1e12, 1e12, 1e12, false);
+    expect_near(at(0, 0), kRed);
+    expect_near(at(359, 839), kRed);
+    video_->state().colour = 0xFF0000;
+    video_->draw_circle(180, 1e12, 1e12 - 100, false);
+    expect_near(at(180, 420), kBlue);
+    video_->draw_circle(180, 420, 1e12, false);
+    expect_near(at(5, 5), kBlue);
+    video_->state().colour = 0x000000;
+    video_->draw_rectangle(1e12, 0, 2e12, 840, false);
+    expect_near(at(5, 5), kBlue);
+}
+
 struct ManifestCase {
     const char* json;
     const char* error_part;
