@@ -14,25 +14,16 @@
 
 namespace lf::songs {
 
-namespace {
-
-Audio* audio_of(Game& game) {
-    return &game.platform().audio();
-}
-
-}  // namespace
-
 bool obj_creanotas::music_playing() {
     auto& tema = core::sound_state(game()).tema;
-    Audio* audio = audio_of(game());
-    return audio && tema && audio->is_playing(*tema);
+    return tema && game().platform().audio().is_playing(*tema);
 }
 
 double obj_creanotas::music_position() {
     auto& tema = core::sound_state(game()).tema;
-    Audio* audio = audio_of(game());
-    if (!audio || !tema) return 0;
-    if (!audio->is_playing(*tema) && !audio->is_paused(*tema)) return segundos_totales;
+    if (!tema) return 0;
+    Audio& audio = game().platform().audio();
+    if (!audio.is_playing(*tema) && !audio.is_paused(*tema)) return segundos_totales;
     return core::audio_position_get(game(), *tema);
 }
 
@@ -56,13 +47,12 @@ void obj_creanotas::resync_clock() {
 
 void obj_creanotas::start_music() {
     Game& g = game();
-    Audio* audio = audio_of(g);
+    Audio* audio = &g.platform().audio();
     const PlayRequest request = play_request(g);
     auto& sound = core::sound_state(g);
     const double volume = core::globals(g).volumen;
     music_started = true;
     segundos_totales = 0;
-    if (!audio) return;
     std::optional<AssetId> asset;
     const SongMusic& music = request.soundfile_musica;
     if (music.kind == SongMusic::Kind::file) {
