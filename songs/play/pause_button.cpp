@@ -1,11 +1,9 @@
 #include "songs/play/pause_button.h"
 
 #include "core/audio.h"
-#include "core/translate.h"
 #include "engine/game.h"
 #include "songs/play/play_request.h"
 #include "songs/play/sprite_use.h"
-#include "ui/messages.h"
 
 namespace lf::songs {
 
@@ -23,16 +21,6 @@ void obj_botonpausa::on_create() {
     use_sprite(*this, "spr_botonpausa");
     obj_parent_botones::on_create();
     click_gui = 1;
-}
-
-// The Back key arrives as Backspace.
-void obj_botonpausa::on_step() {
-    if (!game().input().key_pressed(key::Backspace)) return;
-    const PlayRequest r = play_request(game());
-    if (r.instaplay || r.multiplayer)
-        ui::scr_mensaje(game(), core::getTranslate(game(), "cannot_pausar_aleat"), ui::kShowBox);
-    else
-        event_user(0);
 }
 
 void obj_botonpausa::on_alarm(int index) {

@@ -1,7 +1,8 @@
 #pragma once
 // The pause button and the pause request it stands for. Its press, the Back key in a play room
-// and the app being sent to the background all ask for the pause through its user event 0;
-// duels refuse it (a friend duel with a notice, a quick duel with the offer to leave).
+// (which the room controller obj_back forwards) and the app being sent to the background all
+// ask for the pause through its user event 0; duels refuse it (a friend duel with a notice, a
+// quick duel with the offer to leave).
 #include "ui/button.h"
 
 namespace lf::songs {
@@ -12,7 +13,6 @@ class obj_botonpausa : public ui::obj_parent_botones {
   public:
     LF_OBJECT(obj_botonpausa)
     void on_create() override;
-    void on_step() override;
     void on_alarm(int index) override;
     void on_user_event(int index) override;
     void on_click() override;

@@ -8,12 +8,26 @@
 #include "platform/root/platform.h"
 #include "play_rig.h"
 #include "songs/play/pause_button.h"
+#include "ui/back_controller.h"
 
 namespace lf::test {
 
 inline songs::obj_botonpausa& add_pause_button(PlayRig& rig) {
     return *rig.game().world().create<songs::obj_botonpausa>(songs::kPauseButtonX,
                                                              songs::kPauseButtonY, -10);
+}
+
+// The room controller that answers the Back key, as start-up makes it.
+inline void add_back_controller(PlayRig& rig) {
+    ui::create_obj_back(rig.game());
+}
+
+// Back pressed and let go, one frame each.
+inline void press_back(PlayRig& rig) {
+    rig.game().input().key_down(key::Backspace);
+    rig.frames(1);
+    rig.game().input().key_up(key::Backspace);
+    rig.frames(1);
 }
 
 // A press and release on the instance's position, one frame each.

@@ -2,8 +2,13 @@
 // and the requests that duels refuse.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/audio.h"
 #include "core/core_globals.h"
+#include "core/print.h"
 #include "core/translate.h"
 #include "pause_helpers.h"
 #include "songs/play/countdown.h"
@@ -91,10 +96,8 @@ TEST(Pause, DuringTheMusicFreezesThePlayUntilThreeSecondsAfterResume) {
 
     // Asking again while the menu is open changes nothing.
     tap(rig, button);
-    rig.game().input().key_down(key::Backspace);
-    rig.frames(1);
-    rig.game().input().key_up(key::Backspace);
-    rig.frames(1);
+    add_back_controller(rig);
+    press_back(rig);
     EXPECT_EQ(rig.game().world().count<obj_menu_pausa>(), 1);
 
     ASSERT_GE(frames_until(
@@ -119,6 +122,7 @@ TEST(Pause, TheBackKeyAndTheAppGoingToTheBackgroundAskForIt) {
     for (bool by_back_key : {true, false}) {
         PlayRig rig("ask", with_chart("ask.ini"), {{1, 4.0}, {4, 30.0}});
         add_pause_button(rig);
+        add_back_controller(rig);
         start_music(rig);
         if (by_back_key)
             rig.game().input().key_down(key::Backspace);
@@ -127,6 +131,47 @@ TEST(Pause, TheBackKeyAndTheAppGoingToTheBackgroundAskForIt) {
         rig.frames(1);
         EXPECT_TRUE(songs::play_paused(rig.game())) << by_back_key;
         EXPECT_TRUE(rig.game().world().exists<obj_menu_pausa>()) << by_back_key;
+    }
+}
+
+// The button leaves the Back key to the room controller, which forwards it once.
+class CountingPauseButton : public songs::obj_botonpausa {
+  public:
+    void on_user_event(int index) override {
+        asked += index == 0;
+        obj_botonpausa::on_user_event(index);
+    }
+    int asked = 0;
+};
+
+TEST(Pause, OneBackIsOnePauseRequest) {
+    struct Case {
+        const char* name;
+        bool quick_duel;
+        int requests, refusals;
+    };
+    for (Case c : {Case{"solo", false, 1, 0}, Case{"quick_duel", true, 0, 1}}) {
+        SCOPED_TRACE(c.name);
+        PlayRig rig(c.name, with_chart("one_back.ini"), {{1, 4.0}, {4, 30.0}});
+        Game& game = rig.game();
+        std::vector<std::string> log;
+        core::set_debug_output(game, [&](const std::string& l) { log.push_back(l); });
+        core::initTranslateSystem(game);
+        if (c.quick_duel) core::globals(game).duel.instaplay = 1;
+        for (auto& placed : game.world().every<songs::obj_botonpausa>())
+            placed->destroy();  // the room's own, replaced by one that counts
+        auto button = game.world().create<CountingPauseButton>(songs::kPauseButtonX,
+                                                               songs::kPauseButtonY, -10);
+        add_back_controller(rig);
+        start_music(rig);
+        press_back(rig);
+        EXPECT_EQ(button->asked, c.requests);
+        EXPECT_EQ(songs::play_paused(game), c.requests == 1);
+        const std::string refusal = core::getTranslate(game, "cannot_pausar_aleat");
+        EXPECT_EQ(std::count_if(
+                      log.begin(), log.end(),
+                      [&](const std::string& l) { return l.find(refusal) != std::string::npos; }),
+                  c.refusals);
     }
 }
 
@@ -145,6 +190,7 @@ TEST(Pause, DuelsRefuseThePause) {
         core::initTranslateSystem(game);
         if (!c.friend_duel) core::globals(game).duel.instaplay = 1;
         auto& button = add_pause_button(rig);
+        add_back_controller(rig);
         start_music(rig);
         if (c.back_key) {
             game.input().key_down(key::Backspace);

@@ -204,6 +204,25 @@ TEST_F(BackTest, RoomStartRunsItsStepsInOrderAndRoomEndNamesTheRoomLeft) {
     EXPECT_EQ(order.back(), "song of the day@room_inicio") << "no refresh once one succeeded";
 }
 
+TEST_F(BackTest, TheHomeRefreshSaysWhetherNewSongsWereFound) {
+    struct Case {
+        int nuevas_canciones;
+        const char* loader_text;
+    };
+    for (const Case& c : {Case{0, "Downloading songs list"}, Case{1, "New songs found"}}) {
+        SCOPED_TRACE(c.loader_text);
+        BackRig t;
+        std::string shown;
+        ui::back_state(t.game).hooks.refresh_pack_index = [&](ui::obj_back&) {
+            auto loader = t.game.world().first<ui::obj_cargando>();
+            if (loader) shown = loader->texto.value_or("");
+        };
+        t.back->nuevas_canciones = c.nuevas_canciones;
+        t.go("room_inicio");
+        EXPECT_EQ(shown, c.loader_text);
+    }
+}
+
 TEST_F(BackTest, ADialogReplyClearsOnlyTheQuestionItAnswers) {
     int update = -1;
     ui::back_state(game).hooks.update_question = [&](Game&) { return &update; };

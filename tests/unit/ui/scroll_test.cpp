@@ -2,6 +2,7 @@
 // its position, the scrollbar, a card row's horizontal drag, and culling by a view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -154,6 +155,95 @@ TEST_F(ScrollTest, TheSongListGlidesBackToItsPlaceAndIgnoresDragsMeanwhile) {
     down(180, 600);
     move(180, 500);
     EXPECT_NEAR(cam->y, 900, 1e-6) << "free again after 1.5 s";
+}
+
+// A tournament card; the camera of the tournaments room reads its y.
+class obj_torneo : public Instance {
+  public:
+    LF_OBJECT(obj_torneo)
+};
+
+TEST_F(ScrollTest, TheOnlineAndTournamentRoomsHaveTheirOwnCameraRules) {
+    add_room("room_online");
+    add_room("room_torneos");
+    struct Case {
+        const char* what;
+        const char* room;
+        double camera_x;
+        std::vector<double> cards;
+        double dragged_y, limit;
+    };
+    // In the tournaments room the cards set the limit; the lowest marker alone would give 1370.
+    for (const Case& c :
+         {Case{"online, pinned left of 28", "room_online", 27, {}, 0, 0},
+          Case{"online, free from 28", "room_online", 28, {}, 100, 0},
+          Case{"tournaments: lowest card - 500", "room_torneos", 0, {800, 1400}, 100, 900},
+          Case{"tournaments, short list", "room_torneos", 0, {300}, 0, -200}}) {
+        SCOPED_TRACE(c.what);
+        go(c.room);
+        game.world().create<obj_marker>(0, 2000, 0);
+        std::vector<Ref<obj_torneo>> cards;
+        for (double y : c.cards)
+            cards.push_back(game.world().create<obj_torneo>(0, y, 0));
+        auto cam = game.world().create<ui::obj_move_view>(c.camera_x, 0, 0);
+        down(180, 600);
+        move(180, 500);
+        EXPECT_DOUBLE_EQ(cam->y, c.dragged_y);
+        EXPECT_DOUBLE_EQ(game.world().views[0].camera_y, c.dragged_y);
+        up(180, 500);
+        if (c.cards.empty()) continue;
+        EXPECT_DOUBLE_EQ(cam->drag.yfinal, c.limit);
+        for (auto& card : cards)
+            card->destroy();
+        frames(2);
+        EXPECT_DOUBLE_EQ(cam->drag.yfinal, c.limit) << "the lowest card seen is kept";
+    }
+}
+
+TEST_F(ScrollTest, TheViewOneScrollersGlideBackInHalfASecondAndKeepTheirOwnLimits) {
+    struct Case {
+        const char* what;
+        bool friends;
+        double builder_listo;
+        double limit, rest;  // bottom limit, and where the scroller settles after the glide
+    };
+    for (const Case& c :
+         {Case{"song list", false, 1, 2600, 800}, Case{"song list not built yet", false, 0, 0, 0},
+          Case{"friends", true, 0, 700, 700}}) {
+        SCOPED_TRACE(c.what);
+        core::globals(game).mousey = 800.0;
+        go("room_menu");
+        game.world().create<obj_creabotones>(
+            0, 100, 0, [&](obj_creabotones& b) { b.listo = c.builder_listo; });
+        game.world().create<obj_creabotones>(0, 5000, 0, [](obj_creabotones& b) {
+            b.cuanto = 9000;  // farther away: not the one to read
+        });
+        Ref<ui::obj_mousey> scroller =
+            c.friends ? Ref<ui::obj_mousey>(game.world().create<ui::obj_mousey_amigos>(0, 0, 0))
+                      : game.world().create<ui::obj_mousey>(0, 0, 0);
+        EXPECT_EQ(scroller->basta, 1);
+        down(180, 600);  // a flick during the glide back leaves nothing behind
+        move(180, 300);
+        up(180, 300);
+        double peak = scroller->y;
+        for (int i = 0; i < 27; ++i, peak = std::max(peak, scroller->y))
+            game.step();
+        // Below the limit it arrives; past it the spring takes over on the glide's last frame.
+        if (c.limit >= 800) {
+            EXPECT_NEAR(peak, 800, 1e-6) << "there in 0.5 s";
+        }
+        EXPECT_GT(peak, 750);
+        EXPECT_EQ(scroller->basta, 0);
+        EXPECT_DOUBLE_EQ(scroller->drag.yfinal, c.limit);
+        frames(60);
+        EXPECT_NEAR(scroller->y, c.rest, 1e-3);
+        EXPECT_DOUBLE_EQ(game.world().views[1].camera_y, scroller->y);
+        down(180, 600);
+        move(180, 590);
+        EXPECT_NEAR(scroller->y, c.rest + 10 - (c.rest + 10 > c.limit ? 10.0 / 3 : 0), 1e-3)
+            << "free to drag again";
+        up(180, 590);
+    }
 }
 
 TEST_F(ScrollTest, TheScrollbarFollowsTheCameraAndMovesItWhileHeld) {
