@@ -19,8 +19,12 @@ build: deps
 run: build
 	@scripts/run-game $(RELEASE)
 
+# The window test runs the release program; the rest of the suite runs under the sanitizers.
 test: deps
-	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DLANEFALL_SANITIZE=ON
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(RELEASE) -j $(JOBS) --target lanefall
+	cmake -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DLANEFALL_SANITIZE=ON \
+		-DLANEFALL_WINDOW_PROGRAM=$(CURDIR)/$(RELEASE)/app/lanefall
 	cmake --build $(ASAN) -j $(JOBS)
 	ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS)
 

@@ -288,6 +288,8 @@ void World::end_room() {
 
 void World::start_room(RoomId room) {
     const RoomDef& def = *rooms_.get(room);
+    // Scripts and window tests outside the process follow the game from room to room by it.
+    host_.log(LogLevel::Debug, "room start: " + def.name);
     room_ = room;
     room_width_ = def.width;
     room_height_ = def.height;
