@@ -63,12 +63,12 @@ struct GameHelpers : ::testing::Test {
     std::vector<std::string> lines;
     Ref<obj_caller> caller;
     void SetUp() override {
-        core::set_debug_output(game, [this](const std::string& l) { lines.push_back(l); });
-        core::install_print(game);
         RoomDef room;
         room.name = "room_inicio";
         game.rooms().add(room);
         game.start("room_inicio");
+        core::set_debug_output(game, [this](const std::string& l) { lines.push_back(l); });
+        core::install_print(game);
         caller = game.world().create<obj_caller>(0, 0);
     }
 };
@@ -123,12 +123,12 @@ struct Particles : ::testing::Test {
         auto p = Platform::open(game.platform_host(), setup, error);
         ASSERT_TRUE(p) << error;
         game.attach_platform(std::move(p));
-        core::set_debug_output(game, [this](const std::string& l) { lines.push_back(l); });
-        core::install_print(game);
         RoomDef room;
         room.name = "room_inicio";
         game.rooms().add(room);
         game.start("room_inicio");
+        core::set_debug_output(game, [this](const std::string& l) { lines.push_back(l); });
+        core::install_print(game);
     }
     void TearDown() override { std::filesystem::remove_all(game.platform().setup().save_dir); }
 };

@@ -44,12 +44,12 @@ struct Speaker {
         auto p = Platform::open(game.platform_host(), setup, error);
         if (!p) throw std::runtime_error(error);
         game.attach_platform(std::move(p));
-        core::set_debug_output(game, [this](const std::string& l) { lines.push_back(l); });
-        core::install_print(game);
         RoomDef room;
         room.name = "room_inicio";
         game.rooms().add(room);
         game.start("room_inicio");
+        core::set_debug_output(game, [this](const std::string& l) { lines.push_back(l); });
+        core::install_print(game);
         core::globals(game).testing = testing;
         core::initTranslateSystem(game);
     }
