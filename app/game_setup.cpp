@@ -12,6 +12,7 @@
 #include "social/account.h"
 #include "social/czoapi_hooks.h"
 #include "social/private_sync.h"
+#include "songs/catalogue.h"
 #include "songs/dlc.h"
 #include "songs/dlc_index.h"
 #include "songs/play/autoplay.h"
@@ -53,6 +54,7 @@ void register_hooks(Game& game) {
     ui::register_ui(game);
     songs::register_startup_hooks(game);
     songs::register_dlc_hooks(game);
+    songs::register_catalogue_hooks(game);
     compete::register_startup_hooks(game);
     core::register_error_reporting(game);
     // The sync's update question is answered where the exit question is.

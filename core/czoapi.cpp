@@ -63,7 +63,9 @@ void obj_czoapi::open_services() {
     if (h.dlc_system_init) h.dlc_system_init(g, url + "/dlc/cdz2/");
     const Value descriptors = h.dlc_get_descriptors ? h.dlc_get_descriptors(g) : Value();
     const int installed = descriptors.is_array() ? static_cast<int>(descriptors.size()) : 0;
-    czoapi_globals(g).cantidad_canciones = installed + kBuiltInSongNumbers;
+    czoapi_globals(g).cantidad_canciones = h.highest_song_number
+                                               ? h.highest_song_number(g, descriptors)
+                                               : installed + kBuiltInSongNumbers;
     print(g, 0, "Cantidad canciones:", czoapi_globals(g).cantidad_canciones);
 }
 

@@ -42,6 +42,8 @@ struct Hooks {
     std::function<void(Game&, const std::string& entry_point)> dlc_system_init;
     // The installed packs' descriptors (an array), or null when there is none.
     std::function<Value(Game&)> dlc_get_descriptors;
+    // The highest song number of those descriptors (at least the last built-in song).
+    std::function<int(Game&, const Value& descriptors)> highest_song_number;
 
     // --- interface kit ------------------------------------------------------------------
     std::function<void(Game&, const std::string& text)> scr_cargar;  // one loading hold

@@ -21,14 +21,18 @@
 #include "platform/files/secured_map.h"
 #include "platform/json_text.h"
 #include "platform/root/platform.h"
+#include "songs/catalogue.h"
 #include "songs/chart_loader.h"
 #include "songs/dlc.h"
+#include "songs/song_state.h"
+#include "ui/back_controller.h"
 
 namespace lf::songs {
 
 namespace {
 
 constexpr int kShowBox = 3, kShowToast = 2;
+constexpr size_t kAutoDownloads = 3;
 constexpr size_t kMaxPacks = 10000;
 constexpr size_t kMaxPackNameSize = 19;           // "musica" + nine digits + "_dlc"
 constexpr size_t kQuotedName = 40;                // what a log line shows of a refused name
@@ -135,6 +139,7 @@ std::string dlc_merge_index(Game& game, const Value& index) {
     if (!s._dlc_json.is_object() || !s._dlc_json["dlc"].is_object())
         s._dlc_json = Value{{"version", 1}, {"dlc", Value::object()}};
     keep_reference_scores(game, index);
+    merge_index_song_order(game, index);
     s._dlc_json["updated_at"] = now_date();  // before taking `local`: a new member moves it
     Value& local = s._dlc_json["dlc"];
     std::vector<std::string> never_installed;
@@ -168,6 +173,33 @@ std::string dlc_merge_index(Game& game, const Value& index) {
 
 // [SECTION] the home room's callbacks -------------------------------------------------------
 
+namespace {
+
+// The first three songs of the order download by themselves when their pack is not installed.
+void queue_first_packs(Game& game) {
+    auto back = ui::back_state(game).back;
+    if (!back) return;
+    const std::vector<std::string> order = back->ordenamiento_array;
+    for (size_t i = 0; i < order.size() && i < kAutoDownloads; ++i) {
+        const auto song = whole_song_number(Value(order[i]));
+        if (!song) continue;
+        const SongData d = song_data(game, *song);
+        if (d.instalado != kNotInstalled) continue;
+        back->lista_canciones.push_back(d.descriptor);
+        back->event_user(ui::kQueueEvent);
+    }
+}
+
+void build_song_of_the_day(Game& game) {
+    if (game.world().room_name() != "room_inicio") return;
+    if (auto& build = ui::back_state(game).hooks.build_song_of_the_day)
+        build(game);
+    else
+        core::print(game, 1, "obj_crea_cancion_random: not available in this build");
+}
+
+}  // namespace
+
 void scr_callback_dlc_update_descriptors(Instance& self) {
     Game& game = self.game();
     self.set_field("canciones_actualizadas", 1);
@@ -180,6 +212,10 @@ void scr_callback_dlc_update_descriptors(Instance& self) {
             core::getTranslate(game, "nuevas_canc_disp",
                                "There are new songs available to download!", 1, kShowBox);
     }
+    rebuild_catalogue(game);
+    queue_first_packs(game);
+    build_song_of_the_day(game);
+    calcularCancionesCompletadas(game);
     if (auto& release = core::hooks(game).scr_descargar) release(game);
 }
 
@@ -207,6 +243,8 @@ void scr_callback_error_canciones(Instance& self, int code, const std::string& t
     }
     core::globals(game).duel.instaplay = 0;
     self.set_field("canciones_actualizadas", 0);
+    rebuild_catalogue(game);
+    build_song_of_the_day(game);
     if (auto& release = core::hooks(game).scr_descargar) release(game);
 }
 

@@ -10,6 +10,7 @@
 #include "songs/play/play_driver.h"
 #include "songs/play/play_globals.h"
 #include "songs/play/play_request.h"
+#include "songs/song_state.h"
 
 namespace lf::songs {
 
@@ -62,7 +63,10 @@ void obj_creanotas::end_song() {
     for (auto& button : world().every<obj_botonpausa>())
         button->destroy();
     release_buttons(g);
-    if (!dosJugadores && store_best_score(g, request.cual, p.puntaje)) pasorecord = true;
+    if (!dosJugadores && store_best_score(g, request.cual, p.puntaje)) {
+        pasorecord = true;
+        actualizarCancionEnJson(g, request.numero_cancion);
+    }
     if (auto& tema = core::sound_state(g).tema) core::audio_position_delete(g, *tema);
     cantNotasCreadas = cantNotasTotal + 2;
     if (request.instaplay)
