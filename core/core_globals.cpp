@@ -34,6 +34,7 @@ const std::map<std::string, Getter, std::less<>>& getters() {
          [](const CoreGlobals& g) { return g.friendsNotificationsUnread; }},
         {"dificultad_string", [](const CoreGlobals& g) { return Value(g.duel.dificultad_string); }},
         {"dificultad_numero", [](const CoreGlobals& g) { return Value(g.duel.dificultad_numero); }},
+        {"record", [](const CoreGlobals& g) { return Value(g.record); }},
         {"crear_user_custom",
          [](const CoreGlobals& g) { return Value(g.updateServer.crear_user_custom); }},
         {"cantidad_vidas", [](const CoreGlobals& g) { return g.cantidad_vidas; }},

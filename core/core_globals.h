@@ -63,6 +63,7 @@ struct CoreGlobals {
     bool editando = false;
     std::string _os_version;
     Value user_id_request_actual = 0;
+    double record = 0;  // the best score shown on the difficulty option last picked
     double volumen = 1;
     DuelState duel;
     int tipo_debug = 2;

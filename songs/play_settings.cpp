@@ -10,13 +10,6 @@ PlaySettings& play_settings(Game& game) {
     return game.state<PlaySettings>();
 }
 
-int getDifficultNumberByString(std::string_view text) {
-    if (text == "easy") return 1;
-    if (text == "normal") return 2;
-    if (text == "hard") return 3;
-    return 0;
-}
-
 void reset_play_settings_on_home(Game& game) {
     PlaySettings& s = play_settings(game);
     s.soundfile_musica = {};
@@ -28,6 +21,7 @@ void reset_play_settings_on_home(Game& game) {
     g.duel.instaplay = 0;
     g.duel.dificultad_string = "normal";
     g.duel.dificultad_numero = 2;
+    g.record = 0;
 }
 
 SongMusic builtin_song_music(Game& game, int song) {

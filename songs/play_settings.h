@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/difficulty.h"
 #include "platform/value.h"
 
 namespace lf {
@@ -45,8 +46,7 @@ struct PlaySettings {
 
 PlaySettings& play_settings(Game& game);
 
-// "easy" 1, "normal" 2, "hard" 3; 0 for any other text.
-int getDifficultNumberByString(std::string_view text);
+using core::getDifficultNumberByString;
 
 // Entering the home room: the mode flags and the difficulty back to their start; the song,
 // its labels and `cual` keep their last values.

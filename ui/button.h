@@ -100,7 +100,7 @@ class obj_parent_botones : public Instance, public core::RewardedAsker {
     Ref<Instance> boton_ok, boton_no;
     double xx = 0, yy = 0;
     double originalWidth = 0, originalHeight = 0;
-    double minY = 0, maxY = 0;
+    std::optional<double> minY, maxY;  // the band of a swiped card
     std::optional<std::string> text_teclado;
 
   protected:
