@@ -4,6 +4,7 @@
 #include "core/translate.h"
 #include "engine/game.h"
 #include "ui/back_controller.h"
+#include "ui/currency_counters.h"
 #include "ui/home_room.h"
 #include "ui/loading.h"
 #include "ui/messages.h"
@@ -33,6 +34,7 @@ void register_ui(Game& game) {
         scr_mensaje(g, text, kind);
     };
     register_scrolling(game);
+    register_currency_ui(game);
     h.create_back_controller = [](Game& g) { create_obj_back(g); };
     add_empty_room(game, "room_tutorial");
     if (!game.rooms().exists(kHomeRoom)) game.rooms().add(home_room());
