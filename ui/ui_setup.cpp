@@ -9,6 +9,7 @@
 #include "ui/loading.h"
 #include "ui/messages.h"
 #include "ui/move_view.h"
+#include "ui/rating.h"
 #include "ui/start_button.h"
 
 namespace lf::ui {
@@ -36,6 +37,7 @@ void register_ui(Game& game) {
     register_scrolling(game);
     register_currency_ui(game);
     h.create_back_controller = [](Game& g) { create_obj_back(g); };
+    back_state(game).hooks.create_rating_panel = create_rating_panel;
     add_empty_room(game, "room_tutorial");
     if (!game.rooms().exists(kHomeRoom)) game.rooms().add(home_room());
 }

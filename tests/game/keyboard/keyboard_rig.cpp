@@ -18,16 +18,7 @@ constexpr double kFieldX = 180, kNameY = 200, kMailY = 280;
 }  // namespace
 
 KeyboardRig::KeyboardRig() : phone("keyboard", PhoneOptions{{}, true, {}}), game(phone.game()) {
-    RoomDef room;
-    room.name = "room_prueba_texto";
-    room.layers.push_back(Layer{});
-    room.creation_code = [](Game& g) {
-        LayerBackground bg;
-        bg.sprite = *g.sprites().find("spr_fondo_menu");
-        bg.stretch = true;
-        g.world().layers()[0].background = bg;
-    };
-    game.rooms().add(room);
+    add_backdrop_room(game, "room_prueba_texto");
     ui::register_ui(game);
     core::init_fonts(game);
     core::initTranslateSystem(game);

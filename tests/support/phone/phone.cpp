@@ -13,6 +13,19 @@ std::filesystem::path fresh_save_dir(const std::string& name) {
     return dir;
 }
 
+void add_backdrop_room(Game& game, const std::string& name) {
+    RoomDef room;
+    room.name = name;
+    room.layers.push_back(Layer{});
+    room.creation_code = [](Game& g) {
+        LayerBackground bg;
+        bg.sprite = *g.sprites().find("spr_fondo_menu");
+        bg.stretch = true;
+        g.world().layers()[0].background = bg;
+    };
+    game.rooms().add(std::move(room));
+}
+
 Phone::Phone(const std::string& name, PhoneOptions options) : save_(fresh_save_dir(name)) {
     PlatformSetup setup;
     setup.save_dir = save_;

@@ -33,6 +33,9 @@ class Phone {
     std::unique_ptr<Game> game_ = std::make_unique<Game>();
 };
 
+// Registers a room whose one layer shows the menu backdrop stretched over the screen.
+void add_backdrop_room(Game& game, const std::string& name);
+
 // A save-area path unique to this process and name.
 std::filesystem::path fresh_save_dir(const std::string& name);
 

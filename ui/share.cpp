@@ -1,0 +1,121 @@
+#include "ui/share.h"
+
+#include "core/analytics.h"
+#include "core/draw_text.h"
+#include "core/record_member.h"
+#include "core/sound.h"
+#include "core/translate.h"
+#include "core/user_data.h"
+#include "engine/game.h"
+#include "platform/root/platform.h"
+#include "ui/text_params.h"
+
+namespace lf::ui {
+
+namespace {
+
+void use_sprite(Instance& self, const char* name) {
+    if (auto spr = self.game().sprites().find(name)) self.sprite_index = *spr;
+}
+
+int stored_count(Game& g, const char* key) {
+    return static_cast<int>(core::number_or_zero(core::getUserValue(g, key, 0)));
+}
+
+// The stars go through the player record; the currency counters pick them up at their next
+// refresh.
+void credit_stars(Game& g, int amount) {
+    const double held = core::number_or_zero(core::getUserValue(g, "estrellas", 2));
+    core::setUserValue(g, "estrellas", held + amount);
+}
+
+void label(obj_parent_botones& b, const std::string& text, double scale, double dy = 0) {
+    TextParams& t = b.activeText();
+    t._text = text;
+    t._xx = 0;
+    t._yy = dy;
+    t._font = 0;
+    t._halign = t._valign = 1;
+    t._xscale = t._yscale = scale;
+}
+
+}  // namespace
+
+void scr_compartir(Game& game) {
+    const std::string page = game.platform().settings().get_text("store_page_url", "");
+    game.platform().device().share(core::getTranslate(game, "descr_czo2", page));
+}
+
+// [SECTION] the share panel -----------------------------------------------------------------
+
+void obj_botoncompartir::on_create() {
+    use_sprite(*this, "spr_compartir");
+    obj_parent_botones::on_create();
+    Game& g = game();
+    ya_comparti_juego = stored_count(g, "ya_comparti_juego");
+    cantidad_compartidas = stored_count(g, "cantidad_compartidas");
+    texto_panel =
+        core::getTranslate(g, ya_comparti_juego == 1 ? "ya_compartido" : "comparte_el_juego");
+    label(*this, core::getTranslate(g, "compartir"), 0.5, 45);
+}
+
+void obj_botoncompartir::on_click() {
+    Game& g = game();
+    ++cantidad_compartidas;
+    core::setUserValue(g, "cantidad_compartidas", cantidad_compartidas);
+    scr_compartir(g);
+    if (ya_comparti_juego == 0) reward_first_share();
+    core::scr_analytics_event(g, "share", Value{{"item_id", std::to_string(cantidad_compartidas)}});
+}
+
+void obj_botoncompartir::reward_first_share() {
+    Game& g = game();
+    ya_comparti_juego = 1;
+    core::setUserValue(g, "ya_comparti_juego", 1);
+    core::scr_play_sound(g, "sound_diamante", false, 1);
+    credit_stars(g, kShareReward);
+    texto_panel = core::getTranslate(g, "ya_compartido");
+    core::scr_analytics_event(g, "share");
+}
+
+void obj_botoncompartir::on_draw() {
+    if (!visible || sprite_index < 0) return;
+    image_index = ya_comparti_juego == 1 ? 1 : 0;
+    ownDraw();
+    core::scr_draw_text(*this, texto_panel,
+                        {.x = x,
+                         .y = y - 20,
+                         .colour = kWhite,
+                         .font = 2,
+                         .halign = 1,
+                         .valign = 1,
+                         .xscale = 0.45,
+                         .yscale = 0.45,
+                         .width = 0.8 * sprite_width()});
+}
+
+// [SECTION] the plain share buttons ---------------------------------------------------------
+
+void obj_compartir_despleg::on_create() {
+    use_sprite(*this, "spr_boton_menu");
+    obj_parent_botones::on_create();
+    click_gui = 1;
+    label(*this, core::getTranslate(game(), "compartir"), 0.5);
+}
+
+void obj_compartir_despleg::on_click() {
+    scr_compartir(game());
+}
+
+void obj_mini_compartir::on_create() {
+    if (singleton()) return;
+    use_sprite(*this, "spr_mini_compartir");
+    obj_parent_boton_interfaz::on_create();
+    arriba = true;
+}
+
+void obj_mini_compartir::on_click() {
+    scr_compartir(game());
+}
+
+}  // namespace lf::ui
