@@ -181,12 +181,7 @@ void queue_first_packs(Game& game) {
     if (!back) return;
     const std::vector<std::string> order = back->ordenamiento_array;
     for (size_t i = 0; i < order.size() && i < kAutoDownloads; ++i) {
-        const auto song = whole_song_number(Value(order[i]));
-        if (!song) continue;
-        const SongData d = song_data(game, *song);
-        if (d.instalado != kNotInstalled) continue;
-        back->lista_canciones.push_back(d.descriptor);
-        back->event_user(ui::kQueueEvent);
+        if (const auto song = whole_song_number(Value(order[i]))) queue_pack_download(game, *song);
     }
 }
 

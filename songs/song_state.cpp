@@ -251,6 +251,14 @@ bool song_music_installed(Game& game, int song) {
     return song_data(game, song).music_ready;
 }
 
+void queue_pack_download(Game& game, int song) {
+    auto back = ui::back_state(game).back;
+    const SongData d = song_data(game, song);
+    if (!back || d.instalado != kNotInstalled) return;
+    back->lista_canciones.push_back(d.descriptor);
+    back->event_user(ui::kQueueEvent);
+}
+
 SongEntry song_entry(Game& game, int song, int slot, bool force) {
     SongEntry e;
     e.data = scr_cargar_datos_cancion(game, song);

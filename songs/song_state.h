@@ -72,6 +72,10 @@ SongData scr_cargar_datos_cancion(Game& game, int song);
 // Whether song N's music plays now (the free song of the day is drawn among these).
 bool song_music_installed(Game& game, int song);
 
+// Queues song N's pack for download when it is not installed; built-in and installed songs
+// need none.
+void queue_pack_download(Game& game, int song);
+
 // One list entry for the song list and its cards.
 struct SongEntry {
     SongData data;
