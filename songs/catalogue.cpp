@@ -84,7 +84,8 @@ int song_price(double base, const Value& descriptor) {
         const double m = minutes.get<double>();
         extra = m <= 2 ? 1 : m <= 3 ? 2 : m <= 4 ? 3 : 4;
     }
-    return static_cast<int>(std::lround(base)) + extra;
+    // A tuned base below zero must not make a purchase pay the player.
+    return std::max(1, static_cast<int>(std::lround(base)) + extra);
 }
 
 std::vector<int> song_list_order(const std::vector<std::string>& order, int cantidad) {

@@ -42,7 +42,7 @@ int install_state_of(const Value& descriptor);
 int song_type(int slot, const Value& descriptor);
 
 // The diamond price from the base price and the descriptor's `minutos`; a song without a
-// known length (every built-in song) costs the base + 1.
+// known length (every built-in song) costs the base + 1. Never below 1.
 int song_price(double base, const Value& descriptor);
 
 // The songs of the list in slot order, 0 to `cantidad` inclusive: the order's distinct whole

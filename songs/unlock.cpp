@@ -99,10 +99,30 @@ void unlock_button_base::on_user_event(int index) {
     }
 }
 
+void unlock_button_base::on_alarm(int index) {
+    obj_parent_botones::on_alarm(index);
+    if (index == kUnlockAlarm) scr_unlock_song(*this, cual);
+}
+
 void unlock_button_base::make_button(const char* sprite, int icon_sprite) {
     if (auto s = game().sprites().find(sprite)) sprite_index = *s;
     obj_parent_botones::on_create();
     if (icon_sprite >= 0) setIcon(icon_sprite);
+}
+
+void unlock_button_base::buy(int& unavez, const char* balance, int price, const char* notice,
+                             double delay) {
+    Game& g = game();
+    if (!card() || unavez == 1) return;  // once paid, the unlock is on its way
+    if (!spend(*this, balance, price)) {
+        play(g, "sound_mal");
+        send_to_shop(g, notice);
+        return;
+    }
+    unavez = 1;
+    play(g, "sound_caja_registradora");
+    store_song_unlocked(g, cual);
+    alarm[kUnlockAlarm] = delay;
 }
 
 void unlock_button_base::set_label(const std::string& text) {
@@ -135,22 +155,7 @@ void obj_comprar_diamantes::visit_fields(FieldVisitor& v) {
 }
 
 void obj_comprar_diamantes::on_click() {
-    Game& g = game();
-    if (!card() || unavez == 1) return;  // once paid, the unlock is on its way
-    if (!spend(*this, "diamantes", cantidad)) {
-        play(g, "sound_mal");
-        send_to_shop(g, "aviso_diamantes");
-        return;
-    }
-    unavez = 1;
-    play(g, "sound_caja_registradora");
-    store_song_unlocked(g, cual);
-    alarm[kUnlockAlarm] = kRoomSpeed * (1 + 2.0 / cantidad);
-}
-
-void obj_comprar_diamantes::on_alarm(int index) {
-    obj_parent_botones::on_alarm(index);
-    if (index == kUnlockAlarm) scr_unlock_song(*this, cual);
+    buy(unavez, "diamantes", cantidad, "aviso_diamantes", kRoomSpeed * (1 + 2.0 / cantidad));
 }
 
 void obj_comprar_estrellas::on_create() {
@@ -165,23 +170,8 @@ void obj_comprar_estrellas::visit_fields(FieldVisitor& v) {
 }
 
 void obj_comprar_estrellas::on_click() {
-    Game& g = game();
     cant = kStarPrice;
-    if (!card() || unavez == 1) return;
-    if (!spend(*this, "estrellas", cant)) {
-        send_to_shop(g, "aviso_estrellas");
-        play(g, "sound_mal");
-        return;
-    }
-    unavez = 1;
-    play(g, "sound_caja_registradora");
-    store_song_unlocked(g, cual);
-    alarm[kUnlockAlarm] = kRoomSpeed * kStarDelaySeconds;
-}
-
-void obj_comprar_estrellas::on_alarm(int index) {
-    obj_parent_botones::on_alarm(index);
-    if (index == kUnlockAlarm) scr_unlock_song(*this, cual);
+    buy(unavez, "estrellas", cant, "aviso_estrellas", kRoomSpeed * kStarDelaySeconds);
 }
 
 // [SECTION] the video ----------------------------------------------------------------------
@@ -207,7 +197,7 @@ void obj_comprar_video::on_click() {
 }
 
 void obj_comprar_video::on_alarm(int index) {
-    obj_parent_botones::on_alarm(index);
+    unlock_button_base::on_alarm(index);
     if (index == kVideoAlarm) core::am_show_rewarded(*this);
 }
 

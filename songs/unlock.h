@@ -17,6 +17,8 @@ inline constexpr int kUnlockEvent = 11;  // the card places its followers again
 class unlock_button_base : public ui::obj_parent_botones {
   public:
     void on_user_event(int index) override;
+    // Alarm 1: the unlock that follows a purchase.
+    void on_alarm(int index) override;
     void visit_fields(FieldVisitor& v) override;
     song_card_base* card() const;
 
@@ -26,6 +28,9 @@ class unlock_button_base : public ui::obj_parent_botones {
   protected:
     void make_button(const char* sprite, int icon_sprite);
     void set_label(const std::string& text);
+    // A purchase, once: the balance pays the price, the flag is stored and the unlock follows
+    // `delay` frames later. A short balance sends the player to the shop with its notice.
+    void buy(int& unavez, const char* balance, int price, const char* notice, double delay);
 
   private:
     bool folding = false;
@@ -36,7 +41,6 @@ class obj_comprar_diamantes : public unlock_button_base {
     LF_OBJECT(obj_comprar_diamantes)
     void on_create() override;
     void on_step() override;
-    void on_alarm(int index) override;
     void on_click() override;
     void visit_fields(FieldVisitor& v) override;
 
@@ -47,7 +51,6 @@ class obj_comprar_estrellas : public unlock_button_base {
   public:
     LF_OBJECT(obj_comprar_estrellas)
     void on_create() override;
-    void on_alarm(int index) override;
     void on_click() override;
     void visit_fields(FieldVisitor& v) override;
 

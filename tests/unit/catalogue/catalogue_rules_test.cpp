@@ -98,6 +98,7 @@ TEST(SongPrice, TheBaseAndMoreForLongerSongs) {
     for (const Case& c : cases)
         EXPECT_EQ(songs::song_price(3, c.descriptor), c.price) << c.descriptor.dump();
     EXPECT_EQ(songs::song_price(5, Value{{"minutos", 3}}), 7);
+    EXPECT_EQ(songs::song_price(-9, Value{{"minutos", 3}}), 1) << "a purchase never pays";
 }
 
 TEST(InstallState, FromTheInstalledAndRemoteVersions) {
