@@ -1,6 +1,7 @@
 #include "ui/home_room.h"
 
 #include "engine/game.h"
+#include "ui/daily_reward_panel.h"
 
 namespace lf::ui {
 
@@ -8,6 +9,7 @@ namespace {
 
 constexpr double kLogoY = 480;  // the sprite hangs 420 above its origin
 constexpr int kLogoFrame = 6;   // the title's own frame of the logo
+constexpr double kDailyRewardY = 610;
 
 void set_backdrop(Game& game) {
     auto spr = game.sprites().find("spr_fondo_menu");
@@ -36,6 +38,7 @@ RoomDef home_room(std::function<void(Game&)> on_enter) {
     background.depth = 10000;
     room.layers.push_back(background);
     room.instances.push_back(place<obj_logo_inicio>(kCanvasWidth / 2.0, kLogoY));
+    room.instances.push_back(place<obj_recompensa_menu>(kCanvasWidth / 2.0, kDailyRewardY));
     room.creation_code = [on_enter = std::move(on_enter)](Game& game) {
         set_backdrop(game);
         if (on_enter) on_enter(game);
