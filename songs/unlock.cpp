@@ -9,8 +9,8 @@
 // [SECTION] unlocking
 
 #include "core/ads_manager.h"
+#include "core/currencies.h"
 #include "core/print.h"
-#include "core/record_member.h"
 #include "core/request.h"
 #include "core/sound.h"
 #include "core/translate.h"
@@ -18,11 +18,13 @@
 #include "core/user_data.h"
 #include "core/utils.h"
 #include "engine/game.h"
+#include "platform/input/input_state.h"
 #include "platform/root/platform.h"
 #include "songs/catalogue.h"
 #include "songs/song_state.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
+#include "ui/shop_buttons.h"
 
 namespace lf::songs {
 
@@ -46,34 +48,51 @@ void play(Game& game, const char* sound) {
 
 namespace {
 
-// The currencies' scripts take over here once they exist: a spend from the counter to the
-// touch, a gain from the button to the counter. Until then the player record is charged and
-// credited directly, at once and saved.
-double balance_of(Game& game, const char* key) {
-    return core::number_or_zero(core::getUserValue(game, key, 0));
+constexpr double kIconInterval = 15;  // a quarter second between flying icons
+
+// A room instance's place on the screen layer, through view 0.
+std::pair<double, double> screen_point(const Instance& self) {
+    if (self.on_screen_layer()) return {self.x, self.y};
+    const View& v = self.world().views[0];
+    const double sx = v.camera_w > 0 ? v.port_w / v.camera_w : 1;
+    const double sy = v.camera_h > 0 ? v.port_h / v.camera_h : 1;
+    return {(self.x - v.camera_x) * sx + v.port_x, (self.y - v.camera_y) * sy + v.port_y};
 }
 
-bool spend(Instance& button, const char* key, int amount) {
-    Game& game = button.game();
-    const double have = balance_of(game, key);
-    if (have < amount) return false;
-    core::setUserValue(game, key, have - amount);
-    return true;
+using CurrencyScript = bool (*)(Game&, int, double, double, double, double, double, int);
+
+CurrencyScript script_of(core::Currency currency) {
+    return currency == core::Currency::Diamonds ? core::scr_crea_diamantes
+                                                : core::scr_crea_estrellas;
 }
 
-void gain(Instance& button, const char* key, int amount) {
-    Game& game = button.game();
-    core::setUserValue(game, key, balance_of(game, key) + amount);
+// The price leaves at once; its icons fly from the counter, when one is on screen, to the touch.
+bool spend(Instance& button, core::Currency currency, int amount) {
+    Game& g = button.game();
+    if (core::balance(g, currency) < amount) return false;
+    const PointerState& touch = g.input().pointer(0);
+    const Ref<Instance> counter = core::currency_counter(g, currency);
+    const double fx = counter ? counter->x : touch.x, fy = counter ? counter->y : touch.y;
+    return script_of(currency)(g, amount, kIconInterval, fx, fy, touch.x, touch.y, -1);
+}
+
+// A gift from the button to the counter; credited without icons when there is none.
+void gain(Instance& button, core::Currency currency, int amount) {
+    Game& g = button.game();
+    const auto [x, y] = screen_point(button);
+    const Ref<Instance> counter = core::currency_counter(g, currency);
+    script_of(currency)(g, amount, kIconInterval, x, y, counter ? counter->x : x,
+                        counter ? counter->y : y, 1);
 }
 
 // The shop button opens the shop with the notice that the player lacks this currency.
-void send_to_shop(Game& game, const char* notice) {
-    auto shop = game.world().first_named("obj_boton_shop");
+void send_to_shop(Game& game, core::Currency currency) {
+    auto shop = game.world().first<ui::obj_boton_shop>();
     if (!shop) {
-        core::print(game, 1, "obj_boton_shop: not on this screen; no shop for", notice);
+        core::print(game, 1, "obj_boton_shop: not on this screen; the shop stays closed");
         return;
     }
-    shop->set_field(notice, 1);
+    (currency == core::Currency::Diamonds ? shop->aviso_diamantes : shop->aviso_estrellas) = true;
     shop->event_user(10);
 }
 
@@ -110,13 +129,12 @@ void unlock_button_base::make_button(const char* sprite, int icon_sprite) {
     if (icon_sprite >= 0) setIcon(icon_sprite);
 }
 
-void unlock_button_base::buy(int& unavez, const char* balance, int price, const char* notice,
-                             double delay) {
+void unlock_button_base::buy(int& unavez, core::Currency currency, int price, double delay) {
     Game& g = game();
     if (!card() || unavez == 1) return;  // once paid, the unlock is on its way
-    if (!spend(*this, balance, price)) {
+    if (!spend(*this, currency, price)) {
         play(g, "sound_mal");
-        send_to_shop(g, notice);
+        send_to_shop(g, currency);
         return;
     }
     unavez = 1;
@@ -155,7 +173,7 @@ void obj_comprar_diamantes::visit_fields(FieldVisitor& v) {
 }
 
 void obj_comprar_diamantes::on_click() {
-    buy(unavez, "diamantes", cantidad, "aviso_diamantes", kRoomSpeed * (1 + 2.0 / cantidad));
+    buy(unavez, core::Currency::Diamonds, cantidad, kRoomSpeed * (1 + 2.0 / cantidad));
 }
 
 void obj_comprar_estrellas::on_create() {
@@ -171,7 +189,7 @@ void obj_comprar_estrellas::visit_fields(FieldVisitor& v) {
 
 void obj_comprar_estrellas::on_click() {
     cant = kStarPrice;
-    buy(unavez, "estrellas", cant, "aviso_estrellas", kRoomSpeed * kStarDelaySeconds);
+    buy(unavez, core::Currency::Stars, cant, kRoomSpeed * kStarDelaySeconds);
 }
 
 // [SECTION] the video ----------------------------------------------------------------------
@@ -220,7 +238,7 @@ void obj_recompensa_cancion::on_click() {
     unavez = 1;
     Game& g = game();
     play(g, "sound_estrella");
-    gain(*this, "estrellas", kSongRewardStars);
+    gain(*this, core::Currency::Stars, kSongRewardStars);
     core::create_animation(
         *this, kRewardShrinkSeconds,
         {"image_yscale", core::undefined, 0, "onComplete", core::TweenScript(core::scr_destroy)});

@@ -3,6 +3,7 @@
 // video) and scr_unlock_song, which turns the card into an unlocked one and asks for its pack.
 // The reward button gives 2 stars once per song done at every difficulty. The card builder
 // sets `cual` (and the diamond price in `cantidad`) and makes each button follow its card.
+#include "core/currencies.h"
 #include "songs/song_card.h"
 #include "ui/button.h"
 
@@ -30,7 +31,7 @@ class unlock_button_base : public ui::obj_parent_botones {
     void set_label(const std::string& text);
     // A purchase, once: the balance pays the price, the flag is stored and the unlock follows
     // `delay` frames later. A short balance sends the player to the shop with its notice.
-    void buy(int& unavez, const char* balance, int price, const char* notice, double delay);
+    void buy(int& unavez, core::Currency currency, int price, double delay);
 
   private:
     bool folding = false;

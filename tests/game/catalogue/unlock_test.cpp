@@ -11,6 +11,7 @@
 #include "core/core_globals.h"
 #include "core/czoapi_transport.h"
 #include "core/playerprefs.h"
+#include "core/translate.h"
 #include "core/user_data.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
@@ -19,7 +20,10 @@
 #include "songs/song_state.h"
 #include "songs/unlock.h"
 #include "ui/back_controller.h"
+#include "ui/currency_counters.h"
 #include "ui/message_box.h"
+#include "ui/shop.h"
+#include "ui/shop_buttons.h"
 #include "ui/ui_setup.h"
 
 namespace lf::test {
@@ -43,19 +47,6 @@ class obj_test_card : public songs::song_card_base {
         if (index == songs::kUnlockEvent) ++replaced;
     }
     int replaced = 0;
-};
-
-class obj_test_shop : public Instance {
-  public:
-    LF_OBJECT(obj_boton_shop)
-    void on_draw() override {}
-    void on_user_event(int index) override { opened += index == 10; }
-    void visit_fields(FieldVisitor& v) override {
-        Instance::visit_fields(v);
-        v.visit("aviso_diamantes", aviso_diamantes) && v.visit("aviso_estrellas", aviso_estrellas);
-    }
-    bool aviso_diamantes = false, aviso_estrellas = false;
-    int opened = 0;
 };
 
 struct UnlockTest : ::testing::Test {
@@ -88,7 +79,7 @@ struct UnlockTest : ::testing::Test {
              {{"musica7_dlc",
                {{"name", "musica7_dlc"}, {"version", 0}, {"remote_version", 1}, {"minutos", 3}}}}}};
         songs::rebuild_catalogue(game);
-        shop = game.world().create<obj_test_shop>(0, 0);
+        shop = game.world().create<ui::obj_boton_shop>(300, 780);
     }
     ~UnlockTest() override { std::filesystem::remove_all(save); }
 
@@ -139,7 +130,7 @@ struct UnlockTest : ::testing::Test {
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Game game;
     Ref<ui::obj_back> back;
-    Ref<obj_test_shop> shop;
+    Ref<ui::obj_boton_shop> shop;
     std::vector<std::string> downloads;
 };
 
@@ -149,19 +140,24 @@ TEST_F(UnlockTest, DiamondsPayThePriceOnceAndUnlockAfterTheDelay) {
         double diamonds;
         int price, delay;
         std::vector<std::string> downloads;
+        bool counter;
     } cases[] = {
-        {2, 9, 4, 90, {}},               // a built-in song: base + 1, 60 x (1 + 2 / 4) frames
-        {2, 4, 4, 90, {}},               // exactly the price
-        {7, 5, 5, 84, {"musica7_dlc"}},  // a 3-minute pack, not installed: it is downloaded
+        {2, 9, 4, 90, {}, true},               // a built-in song: base + 1, 60 x (1 + 2 / 4) frames
+        {2, 4, 4, 90, {}, false},              // exactly the price; charged without a counter too
+        {7, 5, 5, 84, {"musica7_dlc"}, true},  // a 3-minute pack, not installed: downloaded
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("song " + std::to_string(c.song));
         downloads.clear();
         set_balance("diamantes", c.diamonds);
+        Ref<ui::obj_diamantes> counter;
+        if (c.counter) counter = game.world().create<ui::obj_diamantes>(200, 30);
         auto card = locked_card(c.song, songs::kTypeDiamonds);
         ASSERT_EQ(card->boton_comprar->cantidad, c.price);
         tap(card->boton_comprar);
         EXPECT_EQ(balance("diamantes"), c.diamonds - c.price) << "paid at once";
+        EXPECT_EQ(game.world().exists<core::obj_crea_diamantes>(), c.counter)
+            << "icons fly from the counter only when there is one";
         EXPECT_EQ(songs::cancionEstaBloqueada(game, c.song), 1) << "the flag is stored at once";
         tap(card->boton_comprar);
         EXPECT_EQ(balance("diamantes"), c.diamonds - c.price) << "a second tap pays nothing";
@@ -175,29 +171,35 @@ TEST_F(UnlockTest, DiamondsPayThePriceOnceAndUnlockAfterTheDelay) {
         const Value mirror =
             Value::parse(core::getUserValue(game, "jsonCanciones").get<std::string>());
         EXPECT_EQ(mirror["cancion_" + std::to_string(c.song)]["desbloqueada"], 1);
-        EXPECT_EQ(shop->opened, 0);
+        EXPECT_FALSE(game.world().exists<ui::obj_shop_menu>());
         core::playerprefs_delete(game, songs::unlocked_key(c.song));
         card->destroy();
+        if (counter) counter->destroy();
     }
 }
 
-TEST_F(UnlockTest, TooFewDiamondsOrStarsOpenTheShopAndChangeNothing) {
-    set_balance("diamantes", 3);
-    auto card = locked_card(2, songs::kTypeDiamonds);
-    tap(card->boton_comprar);
-    EXPECT_EQ(balance("diamantes"), 3);
-    EXPECT_TRUE(shop->aviso_diamantes);
-    EXPECT_EQ(shop->opened, 1);
-    EXPECT_EQ(frames_to_unlock(*card, 200), 200);
-    EXPECT_EQ(songs::cancionEstaBloqueada(game, 2), 0);
+// A buy button tapped with too little: the shop opens with the notice, nothing is paid or
+// unlocked.
+void expect_refused(UnlockTest& t, int song, int type, const char* balance, double have,
+                    const char* notice) {
+    t.set_balance(balance, have);
+    auto card = t.locked_card(song, type);
+    t.tap(card->boton_comprar);
+    EXPECT_EQ(t.balance(balance), have);
+    EXPECT_TRUE(t.game.world().exists<ui::obj_shop_menu>()) << "the shop opens";
+    auto box = t.game.world().first<ui::obj_scr_mensaje>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->txt, core::getTranslate(t.game, notice));
+    EXPECT_EQ(t.frames_to_unlock(*card, 200), 200);
+    EXPECT_EQ(songs::cancionEstaBloqueada(t.game, song), 0);
+}
 
-    set_balance("estrellas", 2);
-    auto star = locked_card(4, songs::kTypeStars);
-    tap(star->boton_comprar);
-    EXPECT_EQ(balance("estrellas"), 2);
-    EXPECT_TRUE(shop->aviso_estrellas);
-    EXPECT_EQ(shop->opened, 2);
-    EXPECT_EQ(songs::cancionEstaBloqueada(game, 4), 0);
+TEST_F(UnlockTest, TooFewDiamondsOpenTheShopAndChangeNothing) {
+    expect_refused(*this, 2, songs::kTypeDiamonds, "diamantes", 3, "necesita_diamant");
+}
+
+TEST_F(UnlockTest, TooFewStarsOpenTheShopAndChangeNothing) {
+    expect_refused(*this, 4, songs::kTypeStars, "estrellas", 2, "necesita_estrellas");
 }
 
 TEST_F(UnlockTest, ThreeStarsUnlockAStarSongWhateverPriceTheBuilderGave) {
@@ -277,8 +279,13 @@ TEST_F(UnlockTest, TheRewardGivesTwoStarsOncePerSong) {
     auto reward = game.world().create<songs::obj_recompensa_cancion>(180, 380, -1);
     reward->follow(*card);
     set_balance("estrellas", 1);
+    game.world().create<ui::obj_estrellitas>(260, 30);
     tap(reward->x, reward->y);
     EXPECT_EQ(balance("estrellas"), 3);
+    auto spawner = game.world().first<core::obj_crea_estrellas>();
+    ASSERT_TRUE(spawner) << "two stars fly to the counter";
+    EXPECT_EQ(spawner->x, reward->x);
+    EXPECT_EQ(spawner->xx, 260);
     EXPECT_EQ(core::getUserValue(game, songs::reward_key(3)), 1);
     EXPECT_TRUE(songs::reward_claimed(game, 3));
     EXPECT_EQ(card->todos_niveles_complet, 1);
