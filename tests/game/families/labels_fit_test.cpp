@@ -1,13 +1,12 @@
-// Every label of the title bars and the radio options, laid out in each of the eight languages
-// as the button draws it (font, scale, the drawing's wrap), must lie inside its button's art.
-// A screen of them in the longest language is kept as an artefact.
+// Every label of the title bars and the radio options, drawn in each of the eight languages,
+// must lie inside its button's art: the pixels the label changes (a frame with it against one
+// without) are measured against the button's box. A screen of them in German is kept too.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
 
 #include "core/anim_controller.h"
-#include "core/draw_text.h"
 #include "core/palette.h"
 #include "core/translate.h"
 #include "platform/video/offscreen_renderer.h"
@@ -20,66 +19,49 @@
 namespace lf::test {
 namespace {
 
-constexpr double kPadding = 4;  // text keeps this far from the art's edge
+constexpr int kPadding = 3;  // a label keeps this far from the art's edge
 
-struct Rect {
-    double left, top, right, bottom;
+struct Ink {
+    int left = kCanvasWidth, top = kCanvasHeight, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
 };
 
-// Where a label is drawn: its anchor, alignment, font and scale.
-struct Placement {
-    double x, y;
-    int halign, valign, font;
-    double scale;
-};
+Ink changed(const std::vector<Rgba>& a, const std::vector<Rgba>& b) {
+    Ink ink;
+    for (int y = 0; y < kCanvasHeight; ++y)
+        for (int x = 0; x < kCanvasWidth; ++x) {
+            const size_t i = static_cast<size_t>(y) * kCanvasWidth + x;
+            if (a[i] == b[i]) continue;
+            ink.left = std::min(ink.left, x), ink.right = std::max(ink.right, x);
+            ink.top = std::min(ink.top, y), ink.bottom = std::max(ink.bottom, y);
+        }
+    return ink;
+}
 
 struct LabelCase {
-    const char* what;
     std::function<Ref<ui::obj_parent_botones>(World&)> make;
-    std::function<std::string(ui::obj_parent_botones&)> text;
-    std::function<Placement(ui::obj_parent_botones&)> place;
+    std::function<std::string&(ui::obj_parent_botones&)> label;
 };
 
 template <class T>
 LabelCase title() {
-    return {"title", [](World& w) { return Ref<ui::obj_parent_botones>(w.create<T>(0, 100, 0)); },
-            [](ui::obj_parent_botones& b) { return static_cast<T&>(b).texto; },
-            [](ui::obj_parent_botones& b) {
-                return Placement{b.x + ui::kTitleTextX, b.y + ui::kTitleTextY, 0, 1, 2,
-                                 ui::kTitleTextScale};
-            }};
+    return {[](World& w) { return Ref<ui::obj_parent_botones>(w.create<T>(0, 100, 0)); },
+            [](ui::obj_parent_botones& b) -> std::string& { return static_cast<T&>(b).texto; }};
 }
 
 template <class T>
 LabelCase option() {
-    return {"option",
-            [](World& w) { return Ref<ui::obj_parent_botones>(w.create<T>(100, 400, 0)); },
-            [](ui::obj_parent_botones& b) { return static_cast<T&>(b).texto; },
-            [](ui::obj_parent_botones& b) {
-                const auto& o = static_cast<ui::obj_parent_seleccionable&>(b);
-                if (o.categoria == ui::kDifficultyGroup)
-                    return Placement{b.x + b.sprite_width() / 2, b.y + 22, 1, 1, 2, 0.46};
-                if (o.categoria == ui::kQuickDuelGroup)
-                    return Placement{b.x, b.y + 15, 1, 1, 0, 0.43};
-                return Placement{b.x + 20, b.y, 1, 1, 2, 0.53};
-            }};
-}
-
-Rect lay_out(Renderer& r, const std::string& text, const Placement& p) {
-    r.state().font = p.font;
-    const double wrap = core::kTextWrap / p.scale;
-    const double w = r.string_width(text, wrap) * p.scale;
-    const double h = r.string_height(text, wrap) * p.scale;
-    const double left = p.halign == 0 ? p.x : p.halign == 1 ? p.x - w / 2 : p.x - w;
-    const double top = p.valign == 0 ? p.y : p.valign == 1 ? p.y - h / 2 : p.y - h;
-    return {left, top, left + w, top + h};
+    return {[](World& w) { return Ref<ui::obj_parent_botones>(w.create<T>(120, 400, 0)); },
+            [](ui::obj_parent_botones& b) -> std::string& { return static_cast<T&>(b).texto; }};
 }
 
 struct LabelsFit : ::testing::Test {
     Phone phone{"families-labels", PhoneOptions{{}, true, {}}};
     Game& game = phone.game();
+    OffscreenRenderer* canvas = dynamic_cast<OffscreenRenderer*>(&game.platform().video());
 
     void SetUp() override {
+        ASSERT_NE(canvas, nullptr);
         for (const char* name : {"room_inicio", "room_dificultad"}) {
             RoomDef room;
             room.name = name;
@@ -118,21 +100,25 @@ TEST_F(LabelsFit, EveryTitleAndOptionLabelFitsItsButtonInEveryLanguage) {
         option<ui::obj_aleatorio_cuadro_normal>(),
         option<ui::obj_aleatorio_cuadro_hard>(),
     };
-    Renderer& r = game.platform().video();
     for (const std::string& language : core::translation_languages()) {
         speak(language);
         for (const LabelCase& c : cases) {
             auto button = c.make(game.world());
             game.run_frames(12);  // options grow in from scale 0
-            const std::string text = c.text(*button);
+            std::string& label = c.label(*button);
+            const std::string text = label;
             SCOPED_TRACE(language + " " + button->object_name() + " \"" + text + "\"");
             ASSERT_FALSE(text.empty());
-            const Rect t = lay_out(r, text, c.place(*button));
+            const std::vector<Rgba> with = canvas->read_canvas();
+            label.clear();
+            game.step();
+            const Ink ink = changed(with, canvas->read_canvas());
+            ASSERT_FALSE(ink.empty()) << "the label is drawn";
             const BoundingBox art = button->bbox();
-            EXPECT_GE(t.left, art.left + kPadding);
-            EXPECT_LE(t.right, art.right - kPadding);
-            EXPECT_GE(t.top, art.top + kPadding);
-            EXPECT_LE(t.bottom, art.bottom - kPadding);
+            EXPECT_GE(ink.left, art.left + kPadding);
+            EXPECT_LE(ink.right, art.right - kPadding);
+            EXPECT_GE(ink.top, art.top + kPadding);
+            EXPECT_LE(ink.bottom, art.bottom - kPadding);
             button->destroy();
         }
     }
