@@ -25,6 +25,13 @@ void obj_parent_boton_titulos::on_click() {
     if (!roomGoTo.empty()) world().room_goto(roomGoTo);
 }
 
+void obj_parent_boton_titulos::left_released() {
+    if (_pressed != 1) return;
+    applyScale(1);
+    image_blend = kWhite;
+    _pressed = 0;
+}
+
 // The sprite at its own scales, not the screen's, then the label; no icon, badge or record.
 void obj_parent_boton_titulos::on_draw_gui() {
     if (!mostrar || !visible || image_alpha <= 0.1 || sprite_index < 0) return;

@@ -15,6 +15,9 @@ class obj_parent_boton_titulos : public obj_parent_botones {
     void on_create() override;
     void on_click() override;
     void on_draw_gui() override;
+    // The press acted already: the release only ends the press. (A slide shorter than the
+    // button's width would otherwise leave it under the finger and act twice.)
+    void left_released() override;
 
     std::string texto = "Volver";
     std::string roomGoTo = "room_inicio";

@@ -105,5 +105,15 @@ TEST_F(TitleButtonsTest, TheOnlineTitlesSlideEveryNonBarInstanceAndTheSetUpOneDr
     EXPECT_EQ(room(), "room_online");
 }
 
+TEST_F(TitleButtonsTest, ATapOnASlidingTitleSlidesOnceTheReleaseFindsItGone) {
+    go("room_online");
+    auto songs = game.world().create<ui::obj_titulo_selec_canciones>(0, 0, 0);
+    tap(20, 20);
+    EXPECT_DOUBLE_EQ(songs->x, -200);
+    EXPECT_EQ(songs->_pressed, 0);
+    frames(2);
+    EXPECT_DOUBLE_EQ(songs->x, -200);
+}
+
 }  // namespace
 }  // namespace lf::test
