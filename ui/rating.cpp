@@ -178,7 +178,7 @@ void obj_encuesta::on_draw_gui() {
     if (auto bg = g.sprites().find("spr_encuesta_background"))
         r.draw_sprite_ext(
             {*bg, 0, kCanvasWidth / 2.0, kCanvasHeight / 2.0, 1, 1, 0, kWhite, alphaBackground});
-    g.draw_self(*this);
+    draw_art();
     if (tween_borro == 1) return;
     const int colour = core::globals(g).palette.color_azul_violet;
     draw_entry_text(*this, core::getTranslate(g, "te_gusta"),
@@ -197,6 +197,17 @@ void obj_encuesta::on_draw_gui() {
                      .alpha = image_alpha,
                      .halign = 1,
                      .valign = 1});
+}
+
+// The art is drawn centred on the panel's position, whatever origin its sprite gives, so the
+// texts, stars and buttons laid out from the centre stand on it.
+void obj_encuesta::draw_art() {
+    const SpriteInfo* info = game().sprites().get(sprite_index);
+    if (!info) return;
+    const double dy = (info->yorigin - info->height / 2.0) * image_yscale;
+    game().platform().video().draw_sprite_ext({sprite_index, image_index, x, y + dy, image_xscale,
+                                               image_yscale, image_angle, image_blend,
+                                               image_alpha});
 }
 
 void create_rating_panel(Game& game, double x, double y) {

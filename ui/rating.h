@@ -45,6 +45,7 @@ class obj_encuesta : public Instance {
     void choose(int numero);
     void close();
     void light_up_to(int numero);
+    void draw_art();
 
     std::array<Ref<obj_encuesta_estrella>, kRatingStars> stars_;
     std::array<Ref<obj_encuesta_nube>, 3> clouds_;

@@ -1,6 +1,7 @@
 #include "ui/share.h"
 
 #include "core/analytics.h"
+#include "core/currencies.h"
 #include "core/draw_text.h"
 #include "core/record_member.h"
 #include "core/sound.h"
@@ -22,11 +23,14 @@ int stored_count(Game& g, const char* key) {
     return static_cast<int>(core::number_or_zero(core::getUserValue(g, key, 0)));
 }
 
-// The stars go through the player record; the currency counters pick them up at their next
-// refresh.
-void credit_stars(Game& g, int amount) {
-    const double held = core::number_or_zero(core::getUserValue(g, "estrellas", 2));
-    core::setUserValue(g, "estrellas", held + amount);
+// The stars fly from the panel towards the diamonds counter, one every quarter second.
+void credit_stars(Instance& panel, int amount) {
+    Game& g = panel.game();
+    const auto [fx, fy] = g.world().room_to_screen(panel.x, panel.y);
+    double tx = fx, ty = fy;
+    if (Ref<Instance> counter = core::currency_counter(g, core::Currency::Diamonds))
+        tx = counter->x, ty = counter->y;
+    core::scr_crea_estrellas(g, amount, 15, fx, fy, tx, ty);
 }
 
 void label(obj_parent_botones& b, const std::string& text, double scale, double dy = 0) {
@@ -73,7 +77,7 @@ void obj_botoncompartir::reward_first_share() {
     ya_comparti_juego = 1;
     core::setUserValue(g, "ya_comparti_juego", 1);
     core::scr_play_sound(g, "sound_diamante", false, 1);
-    credit_stars(g, kShareReward);
+    credit_stars(*this, kShareReward);
     texto_panel = core::getTranslate(g, "ya_compartido");
     core::scr_analytics_event(g, "share");
 }
