@@ -6,6 +6,7 @@
 #include "platform/files/ini_file.h"
 #include "platform/root/platform.h"
 #include "tests/game/keyboard/keyboard_rig.h"
+#include "ui/back_controller.h"
 #include "ui/keyboard_layout.h"
 #include "ui/message_box.h"
 
@@ -181,6 +182,19 @@ TEST_F(Keyboard, ATapWellAboveTheKeysCancelsAndATapOnTheBoxDoesNot) {
     EXPECT_FALSE(game.world().exists<ui::obj_parent_teclado>());
     EXPECT_EQ(name_field->texto, "User1234") << "a cancel hands nothing over";
     EXPECT_EQ(save->cambios_sin_guardar, 0);
+}
+
+TEST_F(Keyboard, TheBackKeyCancelsWithoutHandingOver) {
+    ui::create_obj_back(game);
+    auto box = open_keyboard();
+    ASSERT_TRUE(box);
+    type("zz");
+    press_hardware(key::Backspace);
+    EXPECT_EQ(box->texto, "User1234zz") << "Backspace is the Back key, not a delete";
+    frames(30);
+    EXPECT_FALSE(box.exists());
+    EXPECT_FALSE(game.world().exists<ui::obj_parent_teclado>());
+    EXPECT_EQ(name_field->texto, "User1234");
 }
 
 TEST_F(Keyboard, AHardwareKeyTypesAndReturnConfirmsButNotUnderAMessage) {

@@ -44,13 +44,18 @@ struct Support : PanelsRig {
 TEST_F(Support, TicketsOfElevenTo499CharactersAreTaken) {
     const struct {
         size_t length;
+        const char* character;
         bool taken;
-    } cases[] = {{10, false}, {11, true}, {499, true}, {500, false}};
+    } cases[] = {{10, "a", false},  {11, "a", true},  {499, "a", true},
+                 {500, "a", false}, {10, "ñ", false}, {11, "ñ", true}};  // characters, not bytes
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.length);
+        SCOPED_TRACE(std::to_string(c.length) + " x " + c.character);
         tap(*button);
         EXPECT_EQ(open_dialog(), asks("descr_informar_problem"));
-        answer(std::string(c.length, 'a'));
+        std::string ticket;
+        for (size_t i = 0; i < c.length; ++i)
+            ticket += c.character;
+        answer(ticket);
         EXPECT_EQ(open_dialog(), asks(c.taken ? "mail_contacto" : "sugeren_invalid"));
         EXPECT_EQ(button->ticket_valido, c.taken);
         answer("", false);
@@ -103,7 +108,7 @@ TEST_F(Support, AnEmptyAnswerAsksAgainAndACancelStartsOver) {
 }
 
 TEST_F(Support, TheWebhookGetsEscapedJsonAndTheLogNeverTheAddress) {
-    write_ticket("<b>Help</b> & <!channel> the song stops", kMail);
+    write_ticket("<b>Help</b> & <!channel> the \"song\" stops", kMail);
     EXPECT_TRUE(game.world().exists<ui::obj_cargando>()) << "the loader waits for the webhook";
     wait_for_posts(1);
     const auto posts = sink.posts();
@@ -113,7 +118,8 @@ TEST_F(Support, TheWebhookGetsEscapedJsonAndTheLogNeverTheAddress) {
     ASSERT_TRUE(body.is_object() && body.size() == 1 && body["text"].is_string()) << posts[0].body;
     const std::string text = body["text"];
     const std::string tail =
-        " Message: \nTicket: &lt;b&gt;Help&lt;/b&gt; &amp; &lt;!channel&gt; the song stops\nMail: "
+        " Message: \nTicket: &lt;b&gt;Help&lt;/b&gt; &amp; &lt;!channel&gt; the \"song\" "
+        "stops\nMail: "
         "ana@mail.com";
     ASSERT_GE(text.size(), tail.size());
     EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
