@@ -95,6 +95,7 @@ class obj_parent_botones : public Instance, public core::RewardedAsker {
     std::optional<int> mi_view;
     std::optional<int> miview;
     Ref<obj_parent_botones> cualsigo;
+    Ref<obj_parent_botones> avatar;  // the avatar that follows this element
     double xdif = 0, ydif = 0;
     std::vector<Follower> obj_seguidor;
     Ref<Instance> boton_ok, boton_no;

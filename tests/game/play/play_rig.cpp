@@ -91,6 +91,7 @@ PlayRig::PlayRig(const std::string& name, const PlaySetup& setup,
     ps.save_dir = play_dir(name);
     ps.data_dir = LANEFALL_SOURCE_DATA_DIR;
     ps.overrides = setup.overrides;
+    ps.offscreen = setup.offscreen;
     if (!notes.empty()) std::ofstream(ps.save_dir / setup.chart) << chart_text(notes);
     std::string error;
     auto platform = Platform::open(game_.platform_host(), ps, error);

@@ -26,7 +26,8 @@ struct PlaySetup {
     bool two_players = false;
     bool duel = false;  // a duel against a player
     std::vector<std::string> overrides;
-    bool tweens = false;  // the tween runner the game's start-up makes
+    bool tweens = false;     // the tween runner the game's start-up makes
+    bool offscreen = false;  // drawn into a canvas, for screenshots
 };
 
 // A setup playing `chart`, one player unless told.
