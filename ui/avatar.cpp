@@ -9,6 +9,7 @@
 #include "core/record_member.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
+#include "ui/follower.h"
 #include "ui/popup_view.h"
 #include "ui/scroll_view.h"
 
@@ -123,7 +124,7 @@ void drawAvatar(obj_parent_botones& self, AvatarFields& a, bool isRanking) {
 void vincularAvatar(obj_parent_botones& self, AvatarFields& a) {
     if (a.vinculado || !self.cualsigo) return;
     obj_parent_botones& leader = *self.cualsigo;
-    self.follow(leader);
+    seguirObjeto(leader, self);
     a.vinculado = true;
     leader.avatar = self.ref<obj_parent_botones>();
 }
