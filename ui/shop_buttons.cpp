@@ -36,6 +36,12 @@ void obj_boton_shop::on_create() {
     texto = core::getTranslate(game(), "tienda");
 }
 
+// The unlock buttons set a notice by name.
+void obj_boton_shop::visit_fields(FieldVisitor& v) {
+    obj_parent_boton_interfaz::visit_fields(v);
+    v.visit("aviso_estrellas", aviso_estrellas) && v.visit("aviso_diamantes", aviso_diamantes);
+}
+
 void obj_boton_shop::on_click() {
     // An open shop stays open: the bar family's click would close it.
     if (world().exists<obj_shop_menu>()) return;

@@ -14,6 +14,7 @@ class obj_boton_shop : public obj_parent_boton_interfaz {
     void on_create() override;
     void on_click() override;
     void on_draw_gui() override;
+    void visit_fields(FieldVisitor& v) override;
 
     std::string texto;
     bool aviso_estrellas = false;

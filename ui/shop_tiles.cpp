@@ -19,6 +19,10 @@ namespace {
 constexpr double kTilePressedScale = 0.9;
 constexpr double kFlightInterval = 15;
 constexpr int kShowVideoAlarm = 0;
+constexpr int kFlashAlarm = 1;
+constexpr double kFlashFrames = 4;
+constexpr int kFlashYellow = 0x00FFFF;
+constexpr int kFlashChanges = 7;
 
 void play(Game& game, const char* sound) {
     core::scr_play_sound(game, sound, false, core::globals(game).volumen);
@@ -79,6 +83,10 @@ void obj_shop_diam_vid::on_alarm(int index) {
         core::am_show_rewarded(*this);
         return;
     }
+    if (index == kFlashAlarm) {
+        flash_step();
+        return;
+    }
     obj_parent_botones::on_alarm(index);
 }
 
@@ -95,6 +103,22 @@ void obj_shop_diam_vid::on_video_reward() {
     notice(game(), "diamant_recibid");
 }
 
+void obj_shop_diam_vid::flash(int colour, int count) {
+    flash_colour_ = colour;
+    flash_left_ = count;
+    alarm[kFlashAlarm] = 1;
+}
+
+void obj_shop_diam_vid::flash_step() {
+    if (flash_left_ <= 0) {
+        image_blend = kWhite;
+        return;
+    }
+    --flash_left_;
+    image_blend = image_blend == flash_colour_ ? kWhite : flash_colour_;
+    alarm[kFlashAlarm] = kFlashFrames;
+}
+
 // [SECTION] the exchange tile ----------------------------------------------------------------
 
 void obj_shop_estr_diam::on_click() {
@@ -102,6 +126,8 @@ void obj_shop_estr_diam::on_click() {
     if (core::balance(game(), core::Currency::Diamonds) < cuantos_diamantes) {
         play(game(), "sound_mal");
         notice(game(), "insufi_diamant");
+        if (auto video = world().first<obj_shop_diam_vid>())
+            video->flash(kFlashYellow, kFlashChanges);
         return;
     }
     play(game(), "sound_caja_registradora");

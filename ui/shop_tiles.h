@@ -23,11 +23,20 @@ class obj_shop_diam_vid : public ShopTile {
     void on_alarm(int index) override;
     void on_async(const AsyncEvent& event) override;
     void on_video_reward() override;
+    // Blinks in the colour, `count` changes a few frames apart, to point the player here.
+    void flash(int colour, int count);
 
     int cuanto = 3;
 
+  private:
+    int flash_colour_ = kWhite;
+    int flash_left_ = 0;
+
   protected:
     const char* sprite_name() const override { return "spr_shop_video"; }
+
+  private:
+    void flash_step();
 };
 
 class obj_shop_estr_diam : public ShopTile {

@@ -164,6 +164,12 @@ TEST_F(Shop, TooFewDiamondsForTheExchangeChangeNothing) {
     EXPECT_EQ(rig.stored(Currency::Stars), 1);
     ASSERT_TRUE(box());
     EXPECT_EQ(box()->txt, "Not enough diamonds. Watch a video to get more.");
+    auto video = tile<ui::obj_shop_diam_vid>();
+    int yellow = 0;
+    for (int i = 0; i < 60; ++i, game.step())
+        yellow += video->image_blend == 0x00FFFF ? 1 : 0;
+    EXPECT_GT(yellow, 0) << "the video tile blinks to show where diamonds come from";
+    EXPECT_EQ(video->image_blend, kWhite);
     answer_box_ok();
     EXPECT_TRUE(shop()) << "the box's OK is not a tap outside the shop";
 }
@@ -265,20 +271,31 @@ TEST_F(ShopVideo, OfflineTheVideoTileOnlySaysItNeedsTheNetwork) {
     EXPECT_EQ(box()->soy_yes, 0);
 }
 
+// The unlock buttons reach the shop button by its name and its fields' names.
 TEST_F(Shop, ANoticeSetByAnUnlockButtonShowsBeforeTheShopOnlyOnce) {
-    button->aviso_diamantes = true;
-    button->event_user(10);
-    ASSERT_TRUE(shop());
-    ASSERT_TRUE(box());
-    EXPECT_EQ(box()->txt, "You need more diamonds. Watch a video to earn more.");
-    answer_box_ok();
-    game.run_frames(20);
-    shop()->event_user(0);
-    ASSERT_TRUE(closed_within(30));
-    game.run_frames(20);
-    button->event_user(10);
-    EXPECT_TRUE(shop());
-    EXPECT_FALSE(box());
+    for (const char* notice : {"aviso_diamantes", "aviso_estrellas"}) {
+        SCOPED_TRACE(notice);
+        auto named = world.first_named("obj_boton_shop");
+        ASSERT_TRUE(named);
+        ASSERT_TRUE(named->set_field(notice, 1));
+        named->event_user(10);
+        ASSERT_TRUE(shop());
+        ASSERT_TRUE(box());
+        EXPECT_EQ(box()->txt, std::string(notice) == "aviso_diamantes"
+                                  ? "You need more diamonds. Watch a video to earn more."
+                                  : "You need more stars. Get them here by exchanging diamonds.");
+        answer_box_ok();
+        game.run_frames(20);
+        shop()->event_user(0);
+        ASSERT_TRUE(closed_within(30));
+        game.run_frames(20);
+        button->event_user(10);
+        EXPECT_TRUE(shop());
+        EXPECT_FALSE(box()) << "the notice was shown once";
+        shop()->event_user(0);
+        ASSERT_TRUE(closed_within(30));
+        game.run_frames(20);
+    }
 }
 
 TEST_F(Shop, OpenedWithTheTopBarScrolledAwayTheCountersComeBackIntoView) {
