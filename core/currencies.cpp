@@ -1,5 +1,6 @@
 #include "core/currencies.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,6 +22,8 @@ constexpr double kFirstLaunchFrames = 1.5;
 constexpr double kStageFrames = 15;
 constexpr double kDeductionFrames = 3;
 constexpr double kGiftInterval = 10;
+// A stored balance is read within this, so that no change can overflow.
+constexpr double kMaxBalance = 1e12;
 
 void set_balance(Game& game, Currency currency, long long value) {
     setUserValue(game, balance_key(currency), Value(value));
@@ -81,7 +84,8 @@ const char* balance_key(Currency currency) {
 }
 
 long long balance(Game& game, Currency currency) {
-    return std::llround(number_or_zero(getUserValue(game, balance_key(currency), 0)));
+    const double stored = number_or_zero(getUserValue(game, balance_key(currency), 0));
+    return std::llround(std::clamp(stored, -kMaxBalance, kMaxBalance));
 }
 
 CurrencyHooks& currency_hooks(Game& game) {

@@ -15,7 +15,8 @@ enum class Currency { Diamonds, Stars };
 
 // The player-record member of a currency: "diamantes" or "estrellas".
 const char* balance_key(Currency currency);
-// The balance as a whole number; a stored value that is not a number reads as 0.
+// The balance as a whole number; a stored value that is not a number reads as 0, and one
+// beyond a million millions as that.
 long long balance(Game& game, Currency currency);
 
 // The counter side of a top-bar figure. The interface kit's counters carry it; the scripts here

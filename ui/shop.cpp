@@ -1,6 +1,7 @@
 #include "ui/shop.h"
 
 #include "core/currencies.h"
+#include "core/print.h"
 #include "core/tween.h"
 #include "core/utils.h"
 #include "engine/game.h"
@@ -82,12 +83,17 @@ void obj_shop_menu::on_step() {
     // The release that opened the shop is not one outside it.
     if (untween == 1 || game().frame() == opened_frame_) return;
     if (!game().input().pointer(0).released || world().exists<obj_scr_mensaje>()) return;
-    if (waits_for_reward()) return;
     if (scr_not_pressed_on_me(*this)) event_user(0);
 }
 
+// Every way of closing (a tap outside, Back, another bar button) waits while a video is being
+// fetched or played for a tile: the tile must be there when its reward arrives.
 void obj_shop_menu::on_user_event(int index) {
     if (index != 0 || untween == 1) return;
+    if (waits_for_reward()) {
+        core::print(game(), 1, "La tienda espera la respuesta del video");
+        return;
+    }
     untween = 1;
     alarm[kCloseAlarm] = 1;
 }

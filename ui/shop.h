@@ -3,7 +3,7 @@
 // watches a video for diamonds and exchanges diamonds for a star. The counters and the plus
 // button are lifted above the darkening while it is open, so the balances are seen to change.
 // A release outside the panel closes it (user event 0), as do the Back key and the other bar
-// buttons; not while a video is being fetched or a tile waits for its reward.
+// buttons; none of them while a video is being fetched or a tile waits for its reward.
 #include <vector>
 
 #include "ui/button.h"

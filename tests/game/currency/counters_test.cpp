@@ -104,13 +104,17 @@ TEST(CurrencyCounters, TheFigureHasFourDigitsBelowAHundredAndThePlainNumberFromT
     }
 }
 
-TEST(CurrencyCounters, ABalanceThatIsNotANumberReadsAsNothing) {
+TEST(CurrencyCounters, AStoredBalanceIsReadLeniently) {
     CurrencyRig rig("garbled");
     core::setUserValue(rig.game, "diamantes", Value("lots"));
     auto counter = rig.diamonds();
     EXPECT_EQ(counter->stringToShow, "0000");
     EXPECT_TRUE(core::scr_crea_diamantes(rig.game, 2, 15, 0, 0, 0, 0));
     EXPECT_EQ(rig.stored(Currency::Diamonds), 2);
+    core::setUserValue(rig.game, "diamantes", Value(1e300));
+    EXPECT_TRUE(core::scr_crea_diamantes(rig.game, 2, 15, 0, 0, 0, 0));
+    EXPECT_EQ(rig.stored(Currency::Diamonds), 1000000000002LL)
+        << "read within a million millions, so the sum cannot overflow";
 }
 
 TEST(CurrencyCounters, ARoomStartPutsAnAnimatingCounterBackToTheBalance) {

@@ -211,6 +211,8 @@ TEST_F(ShopVideo, AWatchedVideoGivesThreeDiamondsAndTheShopWaitsForIt) {
     rig.tap(kOutsideX, kOutsideY);
     EXPECT_TRUE(shop()) << "a tap outside while the video plays must not lose its reward";
     EXPECT_EQ(shop()->untween, 0);
+    shop()->event_user(0);  // as the Back key does
+    EXPECT_EQ(shop()->untween, 0);
     game.run_frames(120);
     EXPECT_EQ(rig.stored(Currency::Diamonds), 8);
     EXPECT_EQ(events("video_shop_diamantes"), 1);
