@@ -12,10 +12,13 @@
 #include "social/account.h"
 #include "social/czoapi_hooks.h"
 #include "social/private_sync.h"
+#include "social/request_errors.h"
+#include "social/user_records.h"
 #include "songs/catalogue.h"
 #include "songs/dlc.h"
 #include "songs/dlc_index.h"
 #include "songs/play/autoplay.h"
+#include "songs/play/end_screen.h"
 #include "songs/play/play_globals.h"
 #include "songs/play/play_rooms.h"
 #include "songs/play_settings.h"
@@ -46,6 +49,21 @@ void register_rooms(Game& game) {
     add_plain_room(game, "room_tutorial");
 }
 
+// What the account side asks of the song screens.
+void register_social_song_hooks(Game& game) {
+    social::RequestErrorHooks& errors = social::request_error_hooks(game);
+    errors.playing_tournament = [](Game& g) { return songs::play_settings(g).jugando_torneo != 0; };
+    errors.end_screens_post_failed = [](Game& g, bool online) {
+        g.world().with<songs::obj_fin>([&](songs::obj_fin& fin) { fin.post_failed(online); });
+    };
+    social::social_tables(game).song_title = [](Game& g,
+                                                int64_t song) -> std::optional<std::string> {
+        const auto& titles = songs::globals(g).txt;
+        if (song < 0 || static_cast<size_t>(song) >= titles.size()) return std::nullopt;
+        return titles[static_cast<size_t>(song)];
+    };
+}
+
 void register_hooks(Game& game) {
     core::register_czoapi_hooks(game);
     social::register_startup_hooks(game);
@@ -56,6 +74,7 @@ void register_hooks(Game& game) {
     songs::register_dlc_hooks(game);
     songs::register_catalogue_hooks(game);
     compete::register_startup_hooks(game);
+    register_social_song_hooks(game);
     core::register_error_reporting(game);
     // The sync's update question is answered where the exit question is.
     ui::BackHooks& back = ui::back_state(game).hooks;

@@ -1,6 +1,6 @@
 #pragma once
-// The web-API operations that the core calls after the background account creation and on a
-// new push token, registered with start-up.
+// The web-API operations that the core and the room controller call: the locale after the
+// account creation, a new push token, and the background account creation at room start.
 namespace lf {
 class Game;
 }

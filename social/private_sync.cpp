@@ -1,16 +1,21 @@
 #include "social/private_sync.h"
 
 #include <charconv>
+#include <vector>
 
 #include "core/controllers.h"
 #include "core/czoapi.h"
 #include "core/hooks.h"
 #include "core/print.h"
+#include "core/record_member.h"
 #include "core/translate.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
 #include "social/account.h"
 #include "social/czoapi_user.h"
+#include "social/sync_steps.h"
+#include "social/user_records.h"
+#include "ui/loading.h"
 
 namespace lf::social {
 
@@ -72,23 +77,60 @@ bool checkGameVersion(Game& game, const Value& engine_version) {
     return false;
 }
 
-void triggerUserEvents(Game& game) {
+// Every live instance of an object of later screens, by its name.
+std::vector<Ref<Instance>> named(World& w, const char* name) {
+    std::vector<Ref<Instance>> out;
+    for (const Ref<Instance>& inst : w.every<Instance>())
+        if (inst && std::string(inst->object_name()) == name) out.push_back(inst);
+    return out;
+}
+
+void tell_room(Game& game) {
+    World& w = game.world();
+    const std::string room = w.room_name();
+    if (room == "room_intro") continueToInicio(game);
+    if (room == "room_online")
+        for (const char* builder : {"obj_crea_botones_aceptar_amigos", "obj_muestra_amigos",
+                                    "obj_crea_botones_ultimos_conectados"})
+            for (auto& inst : named(w, builder))
+                inst->event_user(2);
+    // The duel fixture sets itself up again from the current challenge in the next frame.
+    for (auto& fixture : named(w, "obj_crea_botones_fixture"))
+        fixture->alarm[0] = 1;
+}
+
+void triggerUserEvents(Instance& self) {
+    Game& game = self.game();
     if (auto czoapi = core::held_controller<core::obj_czoapi>(game);
         czoapi && !czoapi->sistemaIniciadoCorrectamente)
         czoapi->sistemaIniciadoCorrectamente = 1;
     setUserOnline(game, true);
-    if (game.world().room_name() == "room_intro") continueToInicio(game);
-    if (auto& release = core::hooks(game).scr_descargar) release(game);
+    tell_room(game);
+    if (!game.world().first_named("obj_info_usuario")) self.event_user(2);
+    ui::scr_descargar(game);
 }
 
 void scr_callback_user_get_private_data(Instance& self, const Value& reply) {
     Game& game = self.game();
-    if (!checkGameVersion(game,
-                          reply.is_object() ? reply.value("engine_version", Value()) : Value())) {
+    const Value version = core::member_of(reply, "engine_version");
+    if (version.is_null())
+        core::print(game, 2, "The sync reply has no engine_version; applied as it is");
+    if (!version.is_null() && !checkGameVersion(game, version)) {
+        ui::scr_descargar(game);
         game.world().room_goto("room_inicio");
         return;
     }
-    triggerUserEvents(game);
+    const Value user = core::member_of(reply, "user");
+    if (user.is_object()) {
+        serverDataToUser(game, user);
+        updateUserTournamentValues(game, user);
+        processFriends(game, user);
+        processChallenges(game, user);
+    } else {
+        core::print(game, 2, "The sync reply has no map 'user'; the player's tables are kept");
+    }
+    processConnectedUsers(game, core::member_of(reply, "connected"));
+    triggerUserEvents(self);
 }
 
 void scr_callback_error_getPrivateData(Instance& self, int code, const std::string& title,

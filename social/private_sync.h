@@ -1,7 +1,7 @@
 #pragma once
-// The start-up sync's two callbacks and what every successful sync ends with. Applying the
-// reply's tables to the online screens comes with the full sync; here the title screen gets its
-// road: an up-to-date server moves on, an old game asks to update, a failed sync moves on too.
+// The user/private sync: the version check, the social tables rebuilt from the reply in a
+// fixed order, and what every applied sync ends with; also the start-up sync's error road
+// (the player goes offline and start-up moves on, with a message).
 #include <string>
 
 #include "platform/value.h"
@@ -20,7 +20,9 @@ SyncState& sync_state(Game& game);
 
 // False (and the player is asked to update) when the server's version is newer than ours.
 bool checkGameVersion(Game& game, const Value& engine_version);
-void triggerUserEvents(Game& game);
+// Ends every applied sync: the first marks the run synced, the open room is told, the asker
+// gets its user event 2 (unless a profile popup is open) and one loading hold is released.
+void triggerUserEvents(Instance& self);
 void scr_callback_user_get_private_data(Instance& self, const Value& reply);
 void scr_callback_error_getPrivateData(Instance& self, int code, const std::string& title,
                                        const std::string& detail);

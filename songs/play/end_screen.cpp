@@ -13,6 +13,7 @@
 #include "platform/root/platform.h"
 #include "platform/video/colour.h"
 #include "social/czoapi_score.h"
+#include "social/request_errors.h"
 #include "songs/play/end_badges.h"
 #include "songs/play/end_results.h"
 #include "songs/play/play_globals.h"
@@ -141,9 +142,7 @@ void obj_fin::post_score() {
         [](Instance& self, const Value& reply) {
             if (auto* fin = dynamic_cast<obj_fin*>(&self)) fin->score_sent(reply);
         },
-        [](Instance& self, int, const std::string&, const std::string&) {
-            if (auto* fin = dynamic_cast<obj_fin*>(&self)) fin->enviando_puntaje = false;
-        });
+        social::scr_callback_error);
     core::scr_analytics_event(g, "post_score", Value{{"score", score}, {"level", song}});
 }
 
@@ -153,6 +152,18 @@ void obj_fin::score_sent(const Value& reply) {
     if (position.is_number_integer()) puesto = position.get<int>();
     score_answered = true;
     world().with<obj_puesto_fin_cancion>([this](obj_puesto_fin_cancion& l) { l.show(puesto); });
+}
+
+void obj_fin::post_failed(bool online) {
+    if (!enviando_puntaje) return;
+    Game& g = game();
+    const std::string text =
+        online ? core::getTranslate(g, "err_indef_b",
+                                    "There was an error, try again in a few seconds.")
+               : core::getTranslate(g, "necesita_online",
+                                    "Connect to the internet to use this function");
+    ui::scr_mensaje(g, text, ui::kShowBox);
+    enviando_puntaje = false;
 }
 
 // One retry after a failure, then the rows are laid out again.

@@ -31,6 +31,9 @@ class obj_fin : public Instance {
 
     // The leaderboard post's answer: its "ranking_position", when it has one, is the position.
     void score_sent(const Value& reply);
+    // A failed request while the score is being posted: the post is given up, and the player
+    // is asked (in a box this room never shows) to try again or to go online.
+    void post_failed(bool online);
 
   private:
     bool two_players();

@@ -18,7 +18,8 @@ std::filesystem::path fresh_save_dir() {
 
 }  // namespace
 
-OnlineGame::OnlineGame(std::string base) : base_(std::move(base)) {
+OnlineGame::OnlineGame(std::string base, std::vector<std::string> overrides)
+    : base_(std::move(base)) {
     if (base_.empty()) {
         FakeServerOptions options;
         options.api_password = kPassword;
@@ -31,6 +32,7 @@ OnlineGame::OnlineGame(std::string base) : base_(std::move(base)) {
     setup.save_dir = save_dir_;
     setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
     setup.overrides = {"server_base=" + base_, std::string("api_password=") + kPassword};
+    setup.overrides.insert(setup.overrides.end(), overrides.begin(), overrides.end());
     std::string error;
     auto p = Platform::open(game_.platform_host(), setup, error);
     if (!p) throw std::runtime_error(error);

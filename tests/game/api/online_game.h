@@ -24,8 +24,9 @@ class obj_api_caller : public Instance {
 
 class OnlineGame {
   public:
-    // With no base, a FakeServer of its own is started and used.
-    explicit OnlineGame(std::string base = "");
+    // With no base, a FakeServer of its own is started and used; `overrides` are further
+    // "key=value" settings.
+    explicit OnlineGame(std::string base = "", std::vector<std::string> overrides = {});
     ~OnlineGame();
 
     Game& game() { return game_; }
