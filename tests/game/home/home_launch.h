@@ -33,9 +33,11 @@ class HomeLaunch {
         game.attach_platform(std::move(p));
         setup_game(game);
     }
-    // Waits for the title's start button and taps it; false when it never arrived.
+    // Waits for the title's start button and taps it; false when it never arrived. A player
+    // with a server account is synced and taken on without the button: true too.
     bool tap_play(int limit = 1200) {
         for (int i = 0; i < limit; ++i) {
+            if (game.world().room_name() != "room_intro") return true;
             auto b = game.world().first<ui::obj_button_start_game>();
             if (b && !b->animando && !game.world().exists<ui::obj_destello>()) {
                 const double x = b->x, y = b->y;

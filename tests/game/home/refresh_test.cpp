@@ -69,10 +69,12 @@ TEST_F(RefreshTest, AFailedRefreshLeavesThePlayerHomeWithTheMessageAndTriesAgain
         Game& g = home->game;
         ASSERT_TRUE(settle(g)) << "the loader is closed";
         EXPECT_EQ(g.world().room_name(), "room_inicio");
-        auto box = g.world().first<ui::obj_scr_mensaje>();
-        ASSERT_TRUE(box);
-        EXPECT_NE(box->txt.find("error when downloading the song list"), std::string::npos)
-            << box->txt;
+        // A player with an account may also be told that the start-up sync failed.
+        bool told = false;
+        for (auto& box : g.world().every<ui::obj_scr_mensaje>())
+            told =
+                told || box->txt.find("error when downloading the song list") != std::string::npos;
+        EXPECT_TRUE(told);
         EXPECT_EQ(g.world().first<ui::obj_back>()->canciones_actualizadas, 0);
         server->set_pack_index_version(1);
         server->clear_requests();
