@@ -165,11 +165,16 @@ Value getUserImage(Game& game) {
     return picture;
 }
 
+bool never_in_cloud(const std::string& key) {
+    return key == "api_token" || key == "_gcm_token";
+}
+
 Value cloud_save_data(Game& game) {
     const CoreGlobals& g = globals(game);
     Value data = Value::object();
+    // The server token and the push token are this install's secrets, not the player's data.
     for (const auto& k : g.keysToSync)
-        if (g.userData.contains(k)) data[k] = g.userData[k];
+        if (g.userData.contains(k) && !never_in_cloud(k)) data[k] = g.userData[k];
     return data;
 }
 

@@ -37,7 +37,9 @@ bool scr_callback_background_create_user(Instance& self, const Value& reply);
 Value getUserImage(Game& game);
 void saveDataOnGoogle(Game& game);
 void loadUserDataInSlot(Game& game);
-// The cloud save's data: the synced members the record holds.
+// The cloud save's data: the synced members the record holds, never its tokens.
 Value cloud_save_data(Game& game);
+// Members that no cloud save carries or restores.
+bool never_in_cloud(const std::string& key);
 
 }  // namespace lf::core

@@ -96,9 +96,14 @@ TEST_F(Record, SyncedWritesWhileSignedInLeadToOneCloudSaveAfterTheLast) {
     EXPECT_FALSE(controller->actualizandoData);
     g.step();
     EXPECT_TRUE(controller->actualizandoData) << "saved 1.5 s after the third write";
+    globals(g).userData["api_token"] = "tok-secret";
+    globals(g).userData["_gcm_token"] = "push-secret";
     const Value data = cloud_save_data(g);
     EXPECT_EQ(data["diamantes"], 14);
     EXPECT_FALSE(data.contains("notifications"));
+    EXPECT_FALSE(data.contains("api_token"));
+    EXPECT_FALSE(data.contains("_gcm_token"));
+    EXPECT_TRUE(data.contains("username"));
 }
 
 TEST_F(Record, WritesThatScheduleNoCloudSave) {
