@@ -12,6 +12,7 @@
 #include "social/account.h"
 #include "social/czoapi_hooks.h"
 #include "social/private_sync.h"
+#include "social/profile_room.h"
 #include "social/request_errors.h"
 #include "social/user_records.h"
 #include "songs/catalogue.h"
@@ -45,6 +46,7 @@ void register_rooms(Game& game) {
     if (!game.rooms().exists(kFirstRoom)) game.rooms().add(core::intro_room());
     game.rooms().add(ui::home_room(songs::reset_play_settings_on_home));
     songs::register_song_list_room(game);
+    game.rooms().add(social::profile_room(game));
     songs::register_play_rooms(game);
     add_plain_room(game, "room_tutorial");
 }

@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "social/account_creation.h"
 #include "social/czoapi_user.h"
+#include "social/profile_save.h"
 #include "social/request_errors.h"
 #include "ui/back_controller.h"
 
@@ -24,6 +25,7 @@ void register_czoapi_hooks(Game& game) {
     };
     // Every room start sends the creation while the player has no account.
     ui::back_state(game).hooks.create_custom_user = create_custom_user;
+    ui::back_state(game).hooks.updateUserNameOnServer = updateUserNameOnServer;
 }
 
 }  // namespace lf::social

@@ -32,10 +32,16 @@ std::string name_sent(const LoggedRequest& r) {
     return r.params.value("username", "");
 }
 
+FakeServerOptions with_password() {
+    FakeServerOptions options;
+    options.api_password = kPassword;
+    return options;
+}
+
 // A fake server whose faults are set before the game starts (its first room start already
 // sends the creation), and the game on it.
 struct Rig {
-    FakeServer server{FakeServerOptions{kPassword}};
+    FakeServer server{with_password()};
     std::unique_ptr<OnlineGame> online;
 
     explicit Rig(const std::function<void(FakeServer&)>& before = {},

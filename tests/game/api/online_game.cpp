@@ -18,7 +18,7 @@ std::filesystem::path fresh_save_dir() {
 
 }  // namespace
 
-OnlineGame::OnlineGame(std::string base, std::vector<std::string> overrides)
+OnlineGame::OnlineGame(std::string base, std::vector<std::string> overrides, bool offscreen)
     : base_(std::move(base)) {
     if (base_.empty()) {
         FakeServerOptions options;
@@ -31,6 +31,7 @@ OnlineGame::OnlineGame(std::string base, std::vector<std::string> overrides)
     PlatformSetup setup;
     setup.save_dir = save_dir_;
     setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
+    setup.offscreen = offscreen;
     setup.overrides = {"server_base=" + base_, std::string("api_password=") + kPassword};
     setup.overrides.insert(setup.overrides.end(), overrides.begin(), overrides.end());
     std::string error;

@@ -25,8 +25,9 @@ class obj_api_caller : public Instance {
 class OnlineGame {
   public:
     // With no base, a FakeServer of its own is started and used; `overrides` are further
-    // "key=value" settings.
-    explicit OnlineGame(std::string base = "", std::vector<std::string> overrides = {});
+    // "key=value" settings; offscreen: frames are drawn into a canvas for screenshots.
+    explicit OnlineGame(std::string base = "", std::vector<std::string> overrides = {},
+                        bool offscreen = false);
     ~OnlineGame();
 
     Game& game() { return game_; }
