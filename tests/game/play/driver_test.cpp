@@ -13,6 +13,7 @@
 #include "songs/play/note.h"
 #include "songs/play/play_globals.h"
 #include "songs/play/play_rooms.h"
+#include "songs/song_globals.h"
 
 namespace lf::test {
 
@@ -176,6 +177,11 @@ TEST(PlayDriver, BestScoreIsReplacedOnlyByAGreaterOneAndNeverWithTwoPlayers) {
         EXPECT_EQ(best.get<int>(), c.replaced ? 4 : c.stored) << c.stored;
         EXPECT_EQ(rig.driver()->pasorecord, c.replaced);
         EXPECT_EQ(rig.game().world().first<songs::obj_fin>()->pasorecord, c.replaced);
+        const Value& mirror = songs::globals(rig.game()).cancionesStructData;
+        EXPECT_EQ(mirror.contains("cancion_0"), c.replaced) << "the synced copy takes a new best";
+        if (c.replaced) {
+            EXPECT_EQ(mirror["cancion_0"]["puntaje_normal"], 4);
+        }
     }
 }
 
