@@ -25,6 +25,7 @@ namespace {
 
 constexpr size_t kMaxCloudText = 1 << 20;
 constexpr size_t kCloudDepth = 4;
+constexpr size_t kQuotedName = 40;  // what a log line shows of a refused member name
 constexpr const char* kMemberHead = "cancion_";
 constexpr const char* kDifficultyNames[] = {"puntaje_easy", "puntaje_normal", "puntaje_hard"};
 
@@ -110,14 +111,18 @@ std::optional<int> member_song(const std::string& name) {
     return n;
 }
 
-void restore_song(Game& game, int song, const Value& member) {
-    auto number = [&](const char* key) {
-        return core::number_or_zero(core::member_of(member, key));
+// Writes song N's keys from a restored member and returns the member as stored: numbers only.
+Value restore_song(Game& game, int song, const Value& member) {
+    Value kept = Value::object();
+    auto take = [&](const char* name, const std::string& key) {
+        kept[name] = core::number_or_zero(core::member_of(member, name));
+        core::playerprefs_set(game, key, kept[name]);
     };
-    core::playerprefs_set(game, played_key(song), number("reproducida"));
-    core::playerprefs_set(game, unlocked_key(song), number("desbloqueada"));
+    take("reproducida", played_key(song));
+    take("desbloqueada", unlocked_key(song));
     for (int d = 1; d <= 3; ++d)
-        core::playerprefs_set(game, best_score_key(song, d), number(kDifficultyNames[d - 1]));
+        take(kDifficultyNames[d - 1], best_score_key(song, d));
+    return kept;
 }
 
 }  // namespace
@@ -140,12 +145,12 @@ void cargarCancionesDesdeGoogle(Game& game, const std::string& text) {
     for (const auto& [name, member] : parsed.items()) {
         const auto song = member_song(name);
         if (!song || !member.is_object()) {
-            core::print(game, 2, "cloud restore: member", json_dump(Value(name)).substr(0, 40),
+            core::print(game, 2, "cloud restore: member",
+                        json_dump(Value(name)).substr(0, kQuotedName),
                         "is no song's progress; skipped");
             continue;
         }
-        restore_song(game, *song, member);
-        all[name] = member;
+        all[name] = restore_song(game, *song, member);
     }
 }
 

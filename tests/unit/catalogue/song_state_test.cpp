@@ -143,7 +143,9 @@ TEST_F(CatalogueTest, TheMirrorHoldsTheSongsUpdatedAndTheRestoreWritesTheirKeys)
         EXPECT_EQ(songs::cancionEstaBloqueada(g, n), 0) << n;
     EXPECT_FALSE(core::playerprefs_has(g, "canciones_desbloqueada_99999"));
     EXPECT_FALSE(core::playerprefs_has(g, "canciones_desbloqueada_x"));
-    EXPECT_EQ(songs::globals(g).cancionesStructData.size(), 1u);
+    EXPECT_EQ(songs::globals(g).cancionesStructData,
+              Value::parse(R"({"cancion_5": {"reproducida": 1, "desbloqueada": 1,
+                  "puntaje_easy": 10, "puntaje_normal": 20, "puntaje_hard": 0}})"));
 
     for (const char* bad : {"not json", "[1, 2]", "{\"cancion_1\": {\"a\": [[[[[1]]]]]}}"}) {
         songs::cargarCancionesDesdeGoogle(g, bad);
