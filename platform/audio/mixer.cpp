@@ -88,14 +88,16 @@ std::optional<VoiceId> Mixer::play(AssetId asset, int priority, bool loop) {
     if (it == assets_.end()) return std::nullopt;
     Asset& a = it->second;
     Voice v;
+    std::unique_ptr<OggStream> music;
     if (!a.pcm) {
-        v.music = a.spare ? std::move(a.spare) : OggStream::open(a.path).stream;
-        if (!v.music) return std::nullopt;  // the file went away since it was loaded
+        music = a.spare ? std::move(a.spare) : OggStream::open(a.path).stream;
+        if (!music) return std::nullopt;  // the file went away since it was loaded
     }
     if (!make_room(priority)) {
-        if (!a.spare) a.spare = std::move(v.music);
+        if (!a.spare) a.spare = std::move(music);
         return std::nullopt;
     }
+    if (music) v.music = std::make_shared<MusicFeed>(std::move(music));
     v.id = VoiceId{next_voice_++};
     v.asset = asset;
     v.pcm = a.pcm;
@@ -263,7 +265,7 @@ void Mixer::mix_voice(Voice& v, float* out, int64_t frames) {
     }
     // A sound that ends exactly at the block's end is over now, not a block later.
     if (v.frame >= v.length && !v.loop) v.finished = true;
-    if (v.music && !v.finished) v.music->prefetch(v.frame);
+    if (v.music && !v.finished && v.music->want(v.frame)) pool_.submit(v.music);
 }
 
 void Mixer::render(std::span<float> out) {
@@ -287,15 +289,16 @@ void Mixer::render(std::span<float> out) {
 
 MusicUse Mixer::music_use() const {
     MusicUse use;
-    const auto count = [&use](const OggStream* s) {
-        if (!s) return;
-        use.decoded_frames += s->decoded_frames();
-        use.bytes += s->held_bytes();
-    };
-    for (const Voice& v : voices_)
-        count(v.music.get());
-    for (const auto& [id, asset] : assets_)
-        count(asset.spare.get());
+    for (const Voice& v : voices_) {
+        if (!v.music) continue;
+        use.decoded_frames += v.music->decoded_frames();
+        use.bytes += v.music->held_bytes();
+    }
+    for (const auto& [id, asset] : assets_) {
+        if (!asset.spare) continue;
+        use.decoded_frames += asset.spare->decoded_frames();
+        use.bytes += asset.spare->held_bytes();
+    }
     return use;
 }
 

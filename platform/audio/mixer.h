@@ -1,7 +1,8 @@
 #pragma once
-// Our mixer: assets in the mix format (short sounds decoded whole, music decoded a block ahead
-// per playing copy), voices playing them with gains, fades and positions, summed into
-// interleaved stereo float. Not thread-safe; the drivers serialise access.
+// Our mixer: assets in the mix format (short sounds decoded whole, music decoded a few blocks
+// ahead per playing copy by the mixer's decode workers), voices playing them with gains, fades
+// and positions, summed into interleaved stereo float. Not thread-safe; the drivers serialise
+// access.
 //
 // Index of mixer.cpp:
 //   [SECTION] Assets      add, find, remove, length
@@ -19,7 +20,9 @@
 #include <vector>
 
 #include "platform/audio/audio_types.h"
+#include "platform/audio/decode_pool.h"
 #include "platform/audio/fade.h"
+#include "platform/audio/music_feed.h"
 #include "platform/audio/ogg_stream.h"
 #include "platform/audio/pcm.h"
 #include "platform/audio/voice_timeline.h"
@@ -27,7 +30,8 @@
 namespace lf {
 
 struct MixerConfig {
-    int max_voices = 32;  // when full, the lowest-priority voice gives way to a new one
+    int max_voices = 32;     // when full, the lowest-priority voice gives way to a new one
+    int decode_workers = 2;  // threads decoding music ahead; with none, the mixer decodes it
 };
 
 // What music decoding holds: frames taken from decoders so far, and sample bytes held now.
@@ -38,7 +42,7 @@ struct MusicUse {
 
 class Mixer {
   public:
-    explicit Mixer(MixerConfig config = {}) : config_(config) {}
+    explicit Mixer(MixerConfig config = {}) : config_(config), pool_(config.decode_workers) {}
 
     // An empty name makes a file stream: not findable by name, removed by its id.
     AssetId add_asset(std::string name, std::shared_ptr<const Pcm> pcm, bool stream = false);
@@ -103,7 +107,7 @@ class Mixer {
         VoiceId id;
         AssetId asset;
         std::shared_ptr<const Pcm> pcm;
-        std::unique_ptr<OggStream> music;  // the copy's decoder, when streamed
+        std::shared_ptr<MusicFeed> music;  // the copy's decoded music, when streamed
         int64_t length = 0;
         int priority = 0;
         bool loop = false;
@@ -132,6 +136,7 @@ class Mixer {
     int32_t next_asset_ = 1;
     int64_t next_voice_ = 1;
     int64_t rendered_ = 0;
+    DecodePool pool_;  // declared last: its workers stop before the voices they decode for go
 };
 
 }  // namespace lf

@@ -54,8 +54,17 @@ std::span<const float> OggStream::read(int64_t frame) {
                                                 kMixChannels);
 }
 
-void OggStream::prefetch(int64_t frame) {
-    if (frame >= 0 && frame < frames_) cover(frame, kStreamBlockFrames);
+void OggStream::take(int64_t frame, std::vector<float>& into) {
+    into.clear();
+    if (frame < 0 || frame >= frames_ || !cover(frame, 1)) return;
+    const int64_t end = out_end();
+    if (frame == out_start_) {
+        into.swap(out_);
+    } else {
+        into.assign(out_.begin() + (frame - out_start_) * kMixChannels, out_.end());
+        out_.clear();
+    }
+    out_start_ = end;
 }
 
 // Holds [frame, frame + count) where the sound has it; what lies a block or more before

@@ -18,7 +18,7 @@ class VorbisFile;
 
 // Longest sound we play; a longer (or lying) file is refused rather than played for hours.
 inline constexpr double kMaxDecodedSeconds = 10 * 60;
-// Mix frames decoded at a time, and kept ready ahead of the play position.
+// Mix frames decoded at a time.
 inline constexpr int64_t kStreamBlockFrames = 4096;
 
 class OggStream {
@@ -39,8 +39,9 @@ class OggStream {
     // Decoded frames in the mix format (interleaved stereo) from `frame` on: at least one,
     // unless the sound ends there or its data cannot be decoded (error() then says why).
     std::span<const float> read(int64_t frame);
-    // Decodes on until a whole block is ready after `frame`.
-    void prefetch(int64_t frame);
+    // Hands over what read(frame) would give, up to a block, in place of what `into` held; the
+    // stream lets go of it, so taking block after block holds no second copy.
+    void take(int64_t frame, std::vector<float>& into);
     const std::string& error() const { return error_; }
 
     // Frames taken from the decoder so far, and the bytes of samples held now.

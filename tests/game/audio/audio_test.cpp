@@ -60,7 +60,8 @@ TEST_F(AudioState, TheSongClockRunsOnBetweenRepeatedReportsAndTakesNewOnesAtOnce
 }
 
 // Song music, by name or from a file, is decoded while it plays: starting it decodes a few
-// blocks, not the song, and what is held stays a few blocks however far it plays.
+// blocks ahead (however far the workers have gone), not the song, and what is held stays a few
+// blocks however far it plays.
 TEST_F(AudioState, SongMusicStartsWithoutDecodingTheWholeFile) {
     const std::string file = std::string(LANEFALL_SOURCE_DATA_DIR) + "/music/musica4.ogg";
     for (const bool from_file : {false, true}) {
@@ -75,7 +76,7 @@ TEST_F(AudioState, SongMusicStartsWithoutDecodingTheWholeFile) {
         EXPECT_GT(length, 90);
         game.step();
         const int64_t started = audio->music_use().decoded_frames - before.decoded_frames;
-        EXPECT_LT(started, 8 * kStreamBlockFrames);
+        EXPECT_LT(started, kFeedAheadFrames + 2 * kStreamBlockFrames);
         EXPECT_LT(started, length * kMixRate / 100);
         frames(599);
         EXPECT_DOUBLE_EQ(audio->get_position(*v).value(), 10.0);

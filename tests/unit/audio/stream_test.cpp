@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/audio/mixer.h"
+#include "platform/audio/music_feed.h"
 #include "platform/audio/ogg_reader.h"
 #include "platform/audio/ogg_stream.h"
 #include "tests/unit/audio/test_sounds.h"
@@ -14,18 +15,20 @@ namespace {
 
 TEST(AudioStreamTest, AStreamedCopyPlaysTheSamplesOfTheWholeSound) {
     struct Case {
-        int rate, channels;
+        int rate, channels, workers;
     };
-    const Case cases[] = {{44100, 2}, {22050, 1}, {48000, 2}};
+    // With no workers the mixer decodes every block itself, as it does when it gets ahead of them.
+    const Case cases[] = {{44100, 2, 2}, {22050, 1, 2}, {48000, 2, 2}, {44100, 2, 0}};
     test::TempDir dir;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels");
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels, "
+                                        << c.workers << " workers");
         const auto path = dir / "music.ogg";
         test::write_tone(path, 1.5, c.rate, c.channels, 300);
         const DecodeResult decoded = decode_ogg(path);
         OggStream::Opened opened = OggStream::open(path);
         ASSERT_TRUE(decoded.pcm && opened.stream) << decoded.error << opened.error;
-        Mixer whole, streamed;
+        Mixer whole, streamed({.decode_workers = c.workers});
         const auto w = whole.play(whole.add_asset("m", decoded.pcm), 0, true);
         const auto s = streamed.play(streamed.add_streamed("m", std::move(opened.stream)), 0, true);
         ASSERT_TRUE(w && s);
@@ -44,8 +47,44 @@ TEST(AudioStreamTest, AStreamedCopyPlaysTheSamplesOfTheWholeSound) {
             ASSERT_EQ(a, b) << "block " << block;
             ASSERT_EQ(whole.get_position(*w), streamed.get_position(*s)) << "block " << block;
         }
-        EXPECT_LT(streamed.music_use().bytes, 256u * 1024);
+        // What is decoded ahead, the block being played, and the decoder's own few blocks.
+        EXPECT_LT(streamed.music_use().bytes,
+                  (kFeedAheadFrames + 5 * kStreamBlockFrames) * kMixChannels * sizeof(float));
     }
+}
+
+// Garbage late in the file: the copy plays up to the bad spot and ends there, with the same
+// samples however far ahead the workers got.
+TEST(AudioStreamTest, ADamagedFilePlaysTheSameWhoeverDecodesIt) {
+    test::TempDir dir;
+    const auto path = dir / "damaged.ogg";
+    test::write_tone(path, 3.0);
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    for (size_t i = bytes.size() * 8 / 10; i < bytes.size() * 8 / 10 + 16; ++i)
+        bytes[i] = static_cast<char>(i * 37);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::vector<std::vector<float>> heard;
+    for (const int workers : {0, 2, 2}) {
+        Mixer mixer({.decode_workers = workers});
+        OggStream::Opened opened = OggStream::open(path);
+        ASSERT_TRUE(opened.stream) << opened.error;
+        ASSERT_TRUE(mixer.play(mixer.add_streamed("m", std::move(opened.stream)), 0, false));
+        std::vector<float> all, block(2 * 700);
+        for (int i = 0; i < 250 && mixer.voice_count() > 0; ++i) {
+            mixer.render(block);
+            all.insert(all.end(), block.begin(), block.end());
+        }
+        heard.push_back(std::move(all));
+    }
+    EXPECT_EQ(heard[0], heard[1]);
+    EXPECT_EQ(heard[0], heard[2]);
+    // It stops at the bad spot, part way through.
+    EXPECT_GT(heard[0].size(), 2u * kMixRate);
+    EXPECT_LT(heard[0].size(), 2u * 2 * kMixRate);
 }
 
 TEST(AudioStreamTest, BrokenOrOverlongFilesAreRefusedWhenOpened) {
