@@ -92,6 +92,11 @@ TEST_F(AudioServiceTest, DeviceDriverOpensPlaysAndCloses) {
     ASSERT_TRUE(loaded.ok()) << loaded.error;
     const auto v = device.play(*loaded.id, 0, false);
     ASSERT_TRUE(v);
+    // A file stream beside it: decoded ahead by the mixer's workers, pulled by the device.
+    const AssetResult stream = device.create_stream(long_tone);
+    ASSERT_TRUE(stream.ok()) << stream.error;
+    const auto streamed = device.play(*stream.id, 0, false);
+    ASSERT_TRUE(streamed);
     // The device's own thread moves the voice on; what is heard never steps back, also across
     // the device's blocks.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -105,6 +110,7 @@ TEST_F(AudioServiceTest, DeviceDriverOpensPlaysAndCloses) {
         EXPECT_GE(now, last);
         last = now;
     }
+    EXPECT_GT(device.get_position(*streamed).value_or(0), 0.0);
     opened.audio.reset();
 }
 
