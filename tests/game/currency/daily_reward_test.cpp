@@ -5,7 +5,9 @@
 
 #include "core/daily_reward.h"
 #include "core/playerprefs.h"
+#include "platform/video/offscreen_renderer.h"
 #include "tests/game/currency/currency_rig.h"
+#include "tests/support/legibility/legibility.h"
 #include "ui/daily_reward_panel.h"
 
 namespace lf::test {
@@ -113,6 +115,57 @@ TEST_F(DailyReward, AClaimWithoutACounterStillCredits) {
     EXPECT_EQ(rig.stored(Currency::Diamonds), 15);
     game.run_frames(60);
     EXPECT_EQ(rig.stored(Currency::Diamonds), 15) << "credited once";
+}
+
+// The panel's texts, and the counter's figure, stand out from the art under them: drawn with and
+// without their texts, in the claimable and the claimed look.
+TEST(DailyRewardLooks, ThePanelAndTheCounterReadOnTheirArt) {
+    CurrencyRig rig("daily-looks", true);
+    auto* canvas = dynamic_cast<OffscreenRenderer*>(&rig.game.platform().video());
+    ASSERT_NE(canvas, nullptr);
+    core::local_clock(rig.game).now = [] { return LocalTime{2026, 12, 29, 9, 7}; };
+    rig.set(Currency::Diamonds, 42);
+    auto counter = rig.diamonds();
+    auto panel = rig.game.world().create<ui::obj_recompensa_menu>(180, 500, -10);
+    auto read = [&](const std::function<void(bool)>& texts, const Instance& where) {
+        rig.game.step();
+        const std::vector<Rgba> with = canvas->read_canvas();
+        texts(false);
+        rig.game.step();
+        const std::vector<Rgba> without = canvas->read_canvas();
+        texts(true);
+        const BoundingBox b = where.bbox();
+        return read_text(with, without,
+                         {static_cast<int>(b.left), static_cast<int>(b.top),
+                          static_cast<int>(b.right), static_cast<int>(b.bottom)},
+                         kCanvasWidth);
+    };
+    const std::string title = panel->text_grande, line = panel->text_chico;
+    auto panel_texts = [&](bool on) {
+        panel->text_grande = on ? title : "";
+        panel->text_chico = on ? line : "";
+    };
+    rig.game.run_frames(30);
+    const TextReading claimable = read(panel_texts, *panel);
+    EXPECT_GT(claimable.pixels, 300);
+    EXPECT_GE(claimable.contrast, 4.5);
+    panel->claim();
+    rig.game.run_frames(30);
+    const std::string countdown_h = panel->resta_horas;
+    auto claimed_texts = [&](bool on) {
+        panel->text_grande = on ? title : "";
+        panel->text_chico = on ? "Próxima recompensa en " : "";
+        panel->resta_horas = on ? countdown_h : "";
+    };
+    const TextReading claimed = read(claimed_texts, *panel);
+    EXPECT_GT(claimed.pixels, 300);
+    EXPECT_GE(claimed.contrast, 4.5);
+    rig.game.run_frames(120);
+    ASSERT_EQ(counter->stringToShow, "0047");
+    auto figure = [&](bool on) { counter->stringToShow = on ? "0047" : ""; };
+    const TextReading digits = read(figure, *counter);
+    EXPECT_GT(digits.pixels, 50);
+    EXPECT_GE(digits.contrast, 4.5);
 }
 
 }  // namespace
