@@ -2,6 +2,7 @@
 
 #include "engine/game.h"
 #include "ui/daily_reward_panel.h"
+#include "ui/move_view.h"
 
 namespace lf::ui {
 
@@ -37,6 +38,10 @@ RoomDef home_room(std::function<void(Game&)> on_enter) {
     background.name = "Background";
     background.depth = 10000;
     room.layers.push_back(background);
+    // The screen scrolls through view 0, which its main camera moves.
+    room.views_enabled = true;
+    room.views[0].visible = true;
+    room.instances.push_back(place<obj_move_view>(0, 0));
     room.instances.push_back(place<obj_logo_inicio>(kCanvasWidth / 2.0, kLogoY));
     room.instances.push_back(place<obj_recompensa_menu>(kCanvasWidth / 2.0, kDailyRewardY));
     room.creation_code = [on_enter = std::move(on_enter)](Game& game) {

@@ -10,6 +10,7 @@
 #include "ui/back_controller.h"
 #include "ui/effects.h"
 #include "ui/loading.h"
+#include "ui/move_view.h"
 #include "ui/overlay.h"
 
 namespace lf::test {
@@ -22,8 +23,22 @@ TEST_F(HomeTest, AReturningPlayerSeesTheBackdropTheSparklesAndHearsTheMusic) {
     ASSERT_TRUE(launch.tap_play());
     ASSERT_TRUE(launch.run_until_room("room_inicio"));
     EXPECT_EQ(g.world().count<ui::obj_back>(), 1);
+    auto camera = g.world().first<ui::obj_move_view>();
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(g.world().views_enabled);
+    ASSERT_TRUE(g.world().exists<ui::obj_cargando>());
+    EXPECT_EQ(camera->puedo_mover, 0) << "frozen behind the refresh's loader";
     for (int i = 0; i < 300 && g.world().exists<ui::obj_cargando>(); ++i)
         g.step();  // the pack index is refreshed first
+    EXPECT_EQ(camera->puedo_mover, 1);
+    g.input().pointer_down(0, 180, 600);
+    g.step();
+    g.input().pointer_move(0, 180, 500);
+    g.step();
+    EXPECT_GT(camera->y, 0) << "a drag scrolls the home room";
+    EXPECT_DOUBLE_EQ(g.world().views[0].camera_y, camera->y);
+    g.input().pointer_up(0, 180, 500);
+    g.run_frames(60);
     const int layer = g.world().layer_index("Background");
     ASSERT_GE(layer, 0);
     ASSERT_TRUE(g.world().layers()[layer].background);
