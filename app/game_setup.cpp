@@ -5,12 +5,14 @@
 #include "core/czoapi.h"
 #include "core/czoapi_transport.h"
 #include "core/error_report.h"
+#include "core/hooks.h"
 #include "core/intro_room.h"
 #include "core/playerprefs.h"
 #include "core/utils.h"
 #include "engine/game.h"
 #include "social/account.h"
 #include "social/czoapi_hooks.h"
+#include "social/games_signin.h"
 #include "social/private_sync.h"
 #include "social/profile_room.h"
 #include "social/request_errors.h"
@@ -26,6 +28,7 @@
 #include "songs/script_commands.h"
 #include "songs/song_globals.h"
 #include "songs/song_list_room.h"
+#include "songs/song_state.h"
 #include "ui/back_controller.h"
 #include "ui/home_room.h"
 #include "ui/ui_setup.h"
@@ -53,6 +56,9 @@ void register_rooms(Game& game) {
 
 // What the account side asks of the song screens.
 void register_social_song_hooks(Game& game) {
+    core::Hooks& h = core::hooks(game);
+    h.callbacksGooglePlayServices = social::callbacksGooglePlayServices;
+    h.cargarCancionesDesdeGoogle = songs::cargarCancionesDesdeGoogle;
     social::RequestErrorHooks& errors = social::request_error_hooks(game);
     errors.playing_tournament = [](Game& g) { return songs::play_settings(g).jugando_torneo != 0; };
     errors.end_screens_post_failed = [](Game& g, bool online) {

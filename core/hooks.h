@@ -24,6 +24,8 @@ struct Hooks {
     std::function<void(Game&)> continueToInicio;
     std::function<void(Game&, const Value& token)> set_gcm_token;
     std::function<void(Instance& controller, const Value& reply)> callbacksGooglePlayServices;
+    // The song progress of a restored cloud save (its JSON text).
+    std::function<void(Game&, const std::string& text)> cargarCancionesDesdeGoogle;
     // The user/private sync of the title screen, with its success and error callbacks.
     std::function<void(Instance& caller)> start_private_sync;
     // Tells the server the player's locale after the background account creation.

@@ -29,7 +29,8 @@ void obj_init_vars::on_create() {
     CoreGlobals& gl = globals(g);
     gl.loading = true;
     primerInicio = true;
-    gl.googleLoginActive = false;
+    // The games-service sign-in stays off unless the setting turns it on.
+    gl.googleLoginActive = g.platform().settings().get_bool("google_login_active", false);
     init_vars(g);
     scr_config_resolucion(g, true);
     init_fonts(g);

@@ -48,7 +48,9 @@ void GamesService::reply(const char* type, bool success, Value extra) {
 }
 
 Value GamesService::owner() const {
-    return Value{{"displayName", options_.player_name}, {"iconImageUri", kPictureUri}};
+    return Value{{"displayName", options_.player_name},
+                 {"iconImageUri", kPictureUri},
+                 {"playerId", options_.player_id}};
 }
 
 std::filesystem::path GamesService::saves_dir() const {
@@ -74,7 +76,7 @@ void GamesService::player_info() {
         return;
     }
     Value info = owner();
-    info["playerId"] = "local-player";
+    info["playerId"] = options_.player_id;
     reply(reply::kGamesPlayer, true, std::move(info));
 }
 

@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/services/reply_timeline.h"
 #include "platform/log.h"
+#include "platform/services/reply_timeline.h"
 
 namespace lf {
 
@@ -18,6 +18,7 @@ struct GamesServiceOptions {
     bool signed_in = false;  // already signed in at start (an earlier run's sign-in)
     bool sign_in_ok = true;  // a sign-in succeeds
     std::string player_name = "Player";
+    std::string player_id = "local-player";  // the account's stable id
     double reply_seconds = 0.1;
 };
 

@@ -33,6 +33,7 @@ GamesServiceOptions games_options(const Settings& s, const ServicesContext& c) {
     o.signed_in = s.get_bool("games_service_signed_in", false);
     o.sign_in_ok = s.get_bool("games_service_sign_in_ok", true);
     o.player_name = s.get_text("games_service_player_name", "Player");
+    o.player_id = s.get_text("games_service_player_id", "local-player");
     o.reply_seconds = reply_seconds(s);
     return o;
 }

@@ -33,6 +33,7 @@ class OnlineGame {
     Game& game() { return game_; }
     FakeServer& server() { return *server_; }
     std::string base() const { return base_; }
+    const std::filesystem::path& save_dir() const { return save_dir_; }
     Ref<obj_api_caller> caller();
     bool step_until(const std::function<bool()>& done, int limit = 240);
     std::vector<std::string> lines;
