@@ -97,6 +97,7 @@ void obj_texto::on_alarm(int index) {
 void obj_texto::close() {
     if (unavez == 1) return;
     unavez = 1;
+    alarm[kBuildAlarm] = -1;  // closed before its keys were made: none are made
     fold_keys(world());
     core::create_animation(*this, 0.25,
                            {"image_xscale", core::undefined, 0, "image_yscale", core::undefined, 0,

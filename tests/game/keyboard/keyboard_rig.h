@@ -34,6 +34,7 @@ class KeyboardRig : public ::testing::Test {
     Ref<ui::obj_texto> open_keyboard();
     Ref<ui::obj_parent_teclado> key(const std::string& label);
     void tap(double x, double y);
+    void tap(const Instance& inst) { tap(inst.x, inst.y); }
     void tap_key(const std::string& label);
     void type(const std::string& labels);  // one key per character
     void hold(double x, double y, int frames);

@@ -195,6 +195,13 @@ TEST_F(Keyboard, TheBackKeyCancelsWithoutHandingOver) {
     EXPECT_FALSE(box.exists());
     EXPECT_FALSE(game.world().exists<ui::obj_parent_teclado>());
     EXPECT_EQ(name_field->texto, "User1234");
+
+    tap(*name_field);
+    ASSERT_TRUE(game.world().exists<ui::obj_texto>());
+    press_hardware(key::Backspace);  // before the keys are made
+    frames(40);
+    EXPECT_FALSE(game.world().exists<ui::obj_texto>());
+    EXPECT_FALSE(game.world().exists<ui::obj_parent_teclado>()) << "no key is left behind";
 }
 
 TEST_F(Keyboard, AHardwareKeyTypesAndReturnConfirmsButNotUnderAMessage) {
