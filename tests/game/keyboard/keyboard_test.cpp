@@ -5,6 +5,8 @@
 #include "core/translate.h"
 #include "platform/files/ini_file.h"
 #include "platform/root/platform.h"
+#include "social/profile_room.h"
+#include "social/profile_save.h"
 #include "tests/game/keyboard/keyboard_rig.h"
 #include "ui/back_controller.h"
 #include "ui/keyboard_layout.h"
@@ -253,12 +255,22 @@ TEST_F(Keyboard, TheMailFieldGivesFeedbackButOpensNothing) {
     EXPECT_FALSE(game.world().exists<ui::obj_texto>());
 }
 
-TEST_F(Keyboard, TheOpenKeyboardIsKeptAsAScreenshot) {
-    auto box = open_keyboard();
+TEST_F(Keyboard, TheKeyboardOverTheProfileScreenIsKeptAsAScreenshot) {
+    game.rooms().add(social::profile_room(game));
+    game.world().room_goto(social::kProfileRoom);
+    frames(30);
+    Ref<ui::obj_texto_clickeable> field;
+    for (const auto& f : game.world().every<ui::obj_texto_clickeable>())
+        if (f->key == "username") field = f;
+    ASSERT_TRUE(field);
+    tap(*field);
+    frames(30);
+    auto box = game.world().first<ui::obj_texto>();
     ASSERT_TRUE(box);
     box->texto = "";
     tap_key("shift");
     type("lanefall");
+    EXPECT_EQ(box->texto, "Lanefall");
     const auto dir = std::filesystem::path(ARTEFACT_DIR);
     std::filesystem::create_directories(dir);
     std::string error;
