@@ -167,3 +167,31 @@ TEST_F(ProfileScreen, ANameInUseKeepsTheOldOneAndTheButtonStaysOn) {
 
 }  // namespace
 }  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+TEST(BackgroundRename, AFailedNameChangeIsSentAgainAtTheNextRoom) {
+    OnlineGame g;
+    Game& game = g.game();
+    ASSERT_TRUE(g.step_until([&] { return !record(game, "id_usuario").is_null(); }));
+    const int64_t id = record(game, "id_usuario").get<int64_t>();
+    core::globals(game).userData["username"] = "renamed9";
+    core::globals(game).updateServer.actualizar_username = true;
+    g.server().fail_next("user/update_userdata", 1, 500);
+    auto sends = [&] { return g.server().requests_to("user/update_userdata").size(); };
+    game.world().room_goto("room_inicio");
+    ASSERT_TRUE(g.step_until([&] { return sends() == 1; }));
+    ASSERT_TRUE(g.step_until([&] { return core::globals(game).updateServer.actualizar_username; }));
+    EXPECT_NE(g.server().user(id)->username, "renamed9");
+
+    game.world().room_goto("room_menu");
+    ASSERT_TRUE(g.step_until([&] { return g.server().user(id)->username == "renamed9"; }));
+    EXPECT_EQ(sends(), 2u);
+    game.run_frames(5);
+    EXPECT_FALSE(core::globals(game).updateServer.actualizar_username);
+    EXPECT_EQ(core::playerprefs_get(game, "username"), "renamed9");
+}
+
+}  // namespace
+}  // namespace lf::test
