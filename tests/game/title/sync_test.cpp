@@ -1,6 +1,7 @@
 // A returning player with a server account: the title screen syncs with the game server once
 // instead of showing the start button, and a failed sync still moves on and says so in a
-// message box that the player closes.
+// message box that the player closes. A new player's account, made in the background at the
+// first room start, is synced the same way from the first launch on.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -155,6 +156,37 @@ TEST_F(TitleSync, ANewerServerVersionAsksToUpdate) {
     EXPECT_FALSE(social::checkGameVersion(*game, "10"));  // a number, not the text "10" < "3"
     EXPECT_FALSE(social::checkGameVersion(*game, "4"));
     EXPECT_GE(social::sync_state(*game).go_to_google_play, 0);
+}
+
+}  // namespace
+}  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+// A new player on a phone with the network: the account is made at the first room start,
+// before the title decides, so even the first launch syncs and skips the start button; the
+// next launch syncs once more and makes no second account.
+TEST_F(TitleSync, ANewPlayersAccountIsMadeInTheFirstLaunchAndSyncedInEveryLaunch) {
+    std::filesystem::remove_all(save);
+    const auto accounts_before = server.requests_to("user").size();
+    for (const char* room : {"room_tutorial", "room_inicio"}) {
+        SCOPED_TRACE(room);
+        const auto syncs_before = server.requests_to("user/private").size();
+        launch({"server_base=" + server.base_url(), "network=true"});
+        bool button_seen = false;
+        for (int i = 0; i < 1500 && game->world().room_name() == "room_intro"; ++i) {
+            game->step();
+            button_seen = button_seen || game->world().exists<ui::obj_button_start_game>();
+        }
+        EXPECT_EQ(game->world().room_name(), room);
+        EXPECT_FALSE(button_seen);
+        EXPECT_EQ(server.requests_to("user/private").size(), syncs_before + 1);
+        game->run_frames(30);
+        EXPECT_FALSE(game->world().exists<ui::obj_cargando>());
+        game.reset();
+    }
+    EXPECT_EQ(server.requests_to("user").size(), accounts_before + 1);
 }
 
 }  // namespace
