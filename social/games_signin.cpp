@@ -261,8 +261,11 @@ void open_reply(Instance& controller, const Value& reply) {
     if (!flag(core::member_of(reply, "success")) || !data.is_string()) return;
     googleDataToUserData(g, data.get<std::string>());
     if (core::getUserValue(g, "gameId").is_null()) core::setUserValue(g, "gameId", kCloudGameId);
+    // The owner is known again after a wipe before the restore.
+    const Value meta = core::member_of(reply, "snapshotMetadata");
+    if (const std::string id = owner_id(meta); !id.empty()) core::setUserValue(g, "ownerId", id);
     if (core::getUserValue(g, "userImage").is_null()) {
-        const Value owner = core::member_of(core::member_of(reply, "snapshotMetadata"), "owner");
+        const Value owner = core::member_of(meta, "owner");
         const Value uri = core::member_of(owner, "iconImageUri");
         if (uri.is_string()) g.platform().services().games().picture_path(uri.get<std::string>());
     }

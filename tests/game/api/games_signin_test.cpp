@@ -132,6 +132,7 @@ TEST(GamesSignIn, AFoundCloudSaveIsRestoredMemberByMemberOnceThePlayerAgrees) {
         // The saved count plus one; loading the player then counts this session in the store.
         EXPECT_EQ(record(game, "cantidad_sesiones"), 7);
         EXPECT_EQ(core::playerprefs_get(game, "cantidad_sesiones"), 8);
+        EXPECT_EQ(core::playerprefs_get(game, "ownerId"), "local-player");
         EXPECT_FALSE(core::playerprefs_has(game, "not_synced"));
         // The install keeps its own server account through the wipe.
         EXPECT_EQ(record(game, "api_token"), token);
