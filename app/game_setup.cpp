@@ -30,6 +30,7 @@
 #include "songs/song_list_room.h"
 #include "songs/song_state.h"
 #include "ui/back_controller.h"
+#include "ui/bar_layout.h"
 #include "ui/home_room.h"
 #include "ui/ui_setup.h"
 
@@ -52,6 +53,7 @@ void register_rooms(Game& game) {
     game.rooms().add(social::profile_room(game));
     songs::register_play_rooms(game);
     add_plain_room(game, "room_tutorial");
+    ui::register_coming_soon_rooms(game);
 }
 
 // What the account side asks of the song screens.

@@ -1,6 +1,6 @@
 #pragma once
 // The song list room_menu, where a chart that cannot be played leads. Its screen comes later;
-// until then the room is registered empty.
+// until then the room shows the bars over the under-construction box.
 namespace lf {
 class Game;
 }

@@ -73,6 +73,8 @@ class obj_back : public Instance {
     std::optional<int> salir;
     int respondioEncuesta = 0;
     int buscando = 0, encontre = 0;
+    // The bar elements in the order they registered (ui/bar_button_base.h keeps it).
+    std::vector<Ref<Instance>> objetos_interfaz;
 
   private:
     void refresh_on_home();

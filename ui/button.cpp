@@ -1,5 +1,6 @@
 #include "ui/button.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/print.h"
@@ -121,11 +122,12 @@ void obj_parent_botones::on_end_step() {
 
 void obj_parent_botones::fade() {
     if (click_gui != 1 || !cambiar_estado) return;
+    // The last step stops at 0 or 1: an alpha outside them would be drawn as it stands.
     if (!mostrar) {
-        if (image_alpha > 0) image_alpha -= kFadeStep;
+        image_alpha = std::max(0.0, image_alpha - kFadeStep);
         if (image_alpha <= 0) cambiar_estado = false;
     } else {
-        if (image_alpha < 1) image_alpha += kFadeStep;
+        image_alpha = std::min(1.0, image_alpha + kFadeStep);
         if (image_alpha >= 1) cambiar_estado = false;
     }
 }

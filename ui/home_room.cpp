@@ -1,6 +1,7 @@
 #include "ui/home_room.h"
 
 #include "engine/game.h"
+#include "ui/bar_layout.h"
 #include "ui/daily_reward_panel.h"
 #include "ui/move_view.h"
 
@@ -8,7 +9,7 @@ namespace lf::ui {
 
 namespace {
 
-constexpr double kLogoY = 480;  // the sprite hangs 420 above its origin
+constexpr double kLogoY = 560;  // the sprite hangs 420 above its origin; clear of the top bar
 constexpr int kLogoFrame = 6;   // the title's own frame of the logo
 constexpr double kDailyRewardY = 610;
 
@@ -44,6 +45,7 @@ RoomDef home_room(std::function<void(Game&)> on_enter) {
     room.instances.push_back(place<obj_move_view>(0, 0));
     room.instances.push_back(place<obj_logo_inicio>(kCanvasWidth / 2.0, kLogoY));
     room.instances.push_back(place<obj_recompensa_menu>(kCanvasWidth / 2.0, kDailyRewardY));
+    add_bars(room);
     room.creation_code = [on_enter = std::move(on_enter)](Game& game) {
         set_backdrop(game);
         if (on_enter) on_enter(game);

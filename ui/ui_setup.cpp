@@ -4,6 +4,7 @@
 #include "core/translate.h"
 #include "engine/game.h"
 #include "ui/back_controller.h"
+#include "ui/bar_layout.h"
 #include "ui/currency_counters.h"
 #include "ui/home_room.h"
 #include "ui/loading.h"
@@ -38,6 +39,7 @@ void register_ui(Game& game) {
     register_currency_ui(game);
     h.create_back_controller = [](Game& g) { create_obj_back(g); };
     back_state(game).hooks.create_rating_panel = create_rating_panel;
+    register_bars(game);
     add_empty_room(game, "room_tutorial");
     if (!game.rooms().exists(kHomeRoom)) game.rooms().add(home_room());
 }

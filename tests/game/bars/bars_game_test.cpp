@@ -1,0 +1,171 @@
+// The bars as a returning player meets them: the home room with both bars (kept as a
+// screenshot), every bar label fitting its button in each of the eight languages, and the
+// bottom bar's destinations reached with taps and left again with Back or the home tab.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/translate.h"
+#include "engine/game.h"
+#include "platform/root/platform.h"
+#include "tests/game/home/home_launch.h"
+#include "ui/bar_buttons.h"
+#include "ui/bar_label.h"
+#include "ui/interface_bar.h"
+#include "ui/loading.h"
+#include "ui/message_box.h"
+#include "ui/overlay.h"
+#include "ui/user_badge.h"
+
+namespace lf::test {
+namespace {
+
+struct BarsGame : HomeTest {
+    // Home, with the pack refresh's loader gone and the bars popped in.
+    void reach_home(HomeLaunch& launch) {
+        Game& g = launch.game;
+        ASSERT_TRUE(launch.tap_play());
+        ASSERT_TRUE(launch.run_until_room("room_inicio"));
+        for (int i = 0; i < 600 && g.world().exists<ui::obj_oscuro>(); ++i)
+            g.step();
+        g.run_frames(90);
+    }
+    static void tap_at(Game& g, double x, double y) {
+        g.input().pointer_down(0, x, y);
+        g.step();
+        g.input().pointer_up(0, x, y);
+        g.step();
+    }
+    template <class T>
+    static void tap(Game& g) {
+        auto b = g.world().first<T>();
+        ASSERT_TRUE(b) << "nothing to tap";
+        tap_at(g, b->x, b->y);
+    }
+    // The under-construction box of a screen to come: waits for its OK and taps it.
+    static void dismiss_box(Game& g) {
+        for (int i = 0; i < 60 && !g.world().exists<ui::obj_scr_mensaje_ok>(); ++i)
+            g.step();
+        tap<ui::obj_scr_mensaje_ok>(g);
+        for (int i = 0; i < 60 && g.world().exists<ui::obj_scr_mensaje>(); ++i)
+            g.step();
+        g.run_frames(15);  // the bars fade back in
+    }
+    static std::vector<std::string> selected(Game& g) {
+        std::vector<std::string> out;
+        for (auto& e : ui::bar_elements(g))
+            if (e->selected) out.push_back(e->object_name());
+        return out;
+    }
+};
+
+TEST_F(BarsGame, TheHomeRoomShowsBothBars) {
+    played_once();
+    HomeLaunch launch(save, online(), true);
+    Game& g = launch.game;
+    reach_home(launch);
+    for (auto& e : ui::bar_elements(g)) {
+        SCOPED_TRACE(e->object_name());
+        EXPECT_TRUE(e->mostrar);
+        EXPECT_DOUBLE_EQ(e->image_xscale, e->escalaBoton) << "popped in";
+    }
+    EXPECT_EQ(selected(g), std::vector<std::string>{"obj_boton_home"});
+    std::filesystem::create_directories(ARTEFACT_DIR);
+    std::string error;
+    const std::string file = std::string(ARTEFACT_DIR) + "/home-bars.png";
+    ASSERT_TRUE(g.platform().screenshot(file, error)) << error;
+}
+
+// Each label's laid-out text against its button, with the drop-down open for its entries
+// (kept as a screenshot too).
+TEST_F(BarsGame, EveryBarLabelFitsItsButtonInEveryLanguage) {
+    played_once();
+    HomeLaunch launch(save, online(), true);
+    Game& g = launch.game;
+    reach_home(launch);
+    auto badge = g.world().first<ui::obj_usuario>();
+    tap_at(g, badge->x, badge->y);
+    g.run_frames(30);
+    ASSERT_TRUE(badge->open());
+    std::filesystem::create_directories(ARTEFACT_DIR);
+    std::string error;
+    ASSERT_TRUE(g.platform().screenshot(std::string(ARTEFACT_DIR) + "/home-badge-open.png", error))
+        << error;
+    struct Label {
+        std::function<Ref<Instance>()> button;
+        ui::BarLabel label;
+        double right_margin;  // the part of the button the text must keep clear of
+    };
+    World& w = g.world();
+    std::vector<Label> labels = {
+        {[&] { return w.first<ui::obj_boton_home>(); }, ui::obj_boton_home::label(), 0},
+        {[&] { return w.first<ui::obj_boton_online>(); }, ui::obj_boton_online::label(), 0},
+        {[&] { return w.first<ui::obj_boton_torneos>(); }, ui::obj_boton_torneos::label(), 0},
+        {[&] { return w.first<ui::obj_boton_amigos>(); }, ui::obj_boton_amigos::label(), 6},
+        {[&] { return w.first<ui::obj_usuario>(); }, ui::user_badge_caption(), 24},  // arrow
+    };
+    for (auto& entry : w.every<ui::obj_parent_desplegable>())
+        labels.push_back({[entry] { return Ref<Instance>(entry); },
+                          {.key = entry->label_key,
+                           .english = entry->label_english,
+                           .dx_width_share = -0.27,
+                           .scale = 0.43,
+                           .halign = 0},
+                          6});
+    ASSERT_EQ(labels.size(), 8u);
+    const auto file = core::jsonToText(g, core::kTranslationFile);
+    ASSERT_TRUE(file);
+    for (const std::string& language : core::translation_languages()) {
+        core::recorrerYGuardarClaves(g, *file, language);
+        for (const Label& l : labels) {
+            Ref<Instance> b = l.button();
+            ASSERT_TRUE(b);
+            const std::string text = ui::bar_label_text(g, l.label);
+            SCOPED_TRACE(language + ": " + text);
+            EXPECT_NE(text, l.label.key) << "translated";
+            const ui::LabelSpan span = ui::bar_label_span(*b, l.label, text);
+            const BoundingBox box = b->bbox();
+            EXPECT_GT(span.right - span.left, 10) << "measured with the real font";
+            EXPECT_GE(span.left, box.left);
+            EXPECT_LE(span.right, box.right - l.right_margin);
+        }
+    }
+}
+
+TEST_F(BarsGame, EveryBottomBarDestinationIsReachedAndLeftAgain) {
+    played_once();
+    HomeLaunch launch(save, online());
+    Game& g = launch.game;
+    reach_home(launch);
+    struct Trip {
+        std::function<void(Game&)> go;
+        const char* room;
+        const char* tab;
+        bool back_key;  // else the home tab
+    };
+    const Trip trips[] = {
+        {tap<ui::obj_botonplay>, "room_menu", "obj_botonplay", true},
+        {tap<ui::obj_botonplay>, "room_menu", "obj_botonplay", false},
+        {tap<ui::obj_boton_online>, "room_online", "obj_boton_online", false},
+        {tap<ui::obj_boton_torneos>, "room_torneos", "obj_boton_torneos", false},
+    };
+    for (const Trip& t : trips) {
+        SCOPED_TRACE(std::string(t.room) + (t.back_key ? ", back with Back" : ", back home"));
+        t.go(g);
+        ASSERT_TRUE(launch.run_until_room(t.room, 5));
+        dismiss_box(g);
+        EXPECT_EQ(selected(g), std::vector<std::string>{t.tab});
+        if (t.back_key)
+            launch.back_key();
+        else
+            tap<ui::obj_boton_home>(g);
+        ASSERT_TRUE(launch.run_until_room("room_inicio", 5));
+        g.run_frames(90);
+        EXPECT_EQ(selected(g), std::vector<std::string>{"obj_boton_home"});
+    }
+}
+
+}  // namespace
+}  // namespace lf::test

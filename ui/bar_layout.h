@@ -1,0 +1,23 @@
+#pragma once
+// Where the bars stand on a screen, for the rooms that show them, and the rooms whose screens
+// are not built yet: each opens with the menu backdrop, the bars and the under-construction
+// box, and a back button where the bars are hidden there.
+#include <string>
+
+#include "engine/room.h"
+
+namespace lf::ui {
+
+inline constexpr double kTopRowY = 38, kSecondRowY = 90, kBottomRowY = 790;
+inline constexpr double kBottomBarY = 792;
+
+// Appends both bars' elements and the bar controller to a room, in registration order.
+void add_bars(RoomDef& room);
+// A screen of later work: backdrop, bars, obj_room_blockeada and a back title button.
+RoomDef coming_soon_room(const std::string& name);
+// Registers the coming-soon rooms the bars lead to, where no screen is registered yet.
+void register_coming_soon_rooms(Game& game);
+// Hooks the per-room bar table into obj_back's room start.
+void register_bars(Game& game);
+
+}  // namespace lf::ui
