@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "core/tween.h"
 #include "engine/game.h"
 #include "ui/back_controller.h"
 
 namespace lf::ui {
+
+namespace {
+
+constexpr double kBounceFrom = 0.8, kBounceSeconds = 0.15;
+
+}  // namespace
 
 void obj_parent_boton_interfaz::on_create() {
     obj_parent_botones::on_create();
@@ -20,6 +27,30 @@ void obj_parent_boton_interfaz::on_room_start() {
     // and out of reach everywhere else.
     if (world().room_name() != "room_inicio" && image_xscale == 0 && image_yscale == 0)
         image_xscale = image_yscale = escalaBoton;
+}
+
+void obj_parent_boton_interfaz::on_click() {
+    if (abajo) ui_select_button(*this);
+    image_xscale = image_yscale = escalaBoton;
+    if (auto shop = world().first_named("obj_shop_menu")) shop->event_user(0);
+}
+
+void ui_unselect_button(obj_parent_boton_interfaz& element) {
+    if (element.selected)
+        if (auto bar = element.world().first_named("obj_interfaz").as<obj_parent_boton_interfaz>())
+            bar->remember_left_tab(element);
+    element.image_index = 0;
+    element.selected = false;
+}
+
+void ui_select_button(obj_parent_boton_interfaz& element) {
+    for (auto& other : bar_elements(element.game()))
+        if (other->abajo && other.get() != &element) ui_unselect_button(*other);
+    core::create_animation(
+        element, kBounceSeconds,
+        {"image_yscale", kBounceFrom * element.escalaBoton, element.escalaBoton});
+    element.image_index = 1;
+    element.selected = true;
 }
 
 void new_object_ui(obj_parent_boton_interfaz& element) {

@@ -11,7 +11,6 @@
 #include "core/translate.h"
 #include "core/tween.h"
 #include "engine/game.h"
-#include "ui/bar_selection.h"
 #include "ui/messages.h"
 #include "ui/move_view.h"
 
@@ -104,7 +103,7 @@ void obj_boton_home::on_click() {
         scroll_to_top(world(), false);
     else
         world().room_goto("room_inicio");
-    bar_family_click(*this);
+    obj_parent_boton_interfaz::on_click();
 }
 
 void obj_boton_home::on_draw_gui() {
@@ -127,7 +126,7 @@ void obj_botonplay::on_click() {
         scroll_to_top(world(), true);
     else
         world().room_goto("room_menu");
-    bar_family_click(*this);
+    obj_parent_boton_interfaz::on_click();
 }
 
 BarLabel obj_boton_online::label() {
@@ -148,7 +147,7 @@ void obj_boton_online::on_room_start() {
 void obj_boton_online::on_click() {
     if (!online_or_toast(game())) return;
     world().room_goto("room_online");
-    bar_family_click(*this);
+    obj_parent_boton_interfaz::on_click();
 }
 
 void obj_boton_online::on_draw_gui() {
@@ -173,7 +172,7 @@ void obj_boton_torneos::on_room_start() {
 void obj_boton_torneos::on_click() {
     if (!online_or_toast(game())) return;
     world().room_goto("room_torneos");
-    bar_family_click(*this);
+    obj_parent_boton_interfaz::on_click();
 }
 
 void obj_boton_torneos::on_draw_gui() {

@@ -1,12 +1,17 @@
 #include "ui/bar_layout.h"
 
+#include <optional>
+
 #include "engine/game.h"
 #include "ui/back_controller.h"
 #include "ui/bar_buttons.h"
 #include "ui/bar_placeholders.h"
 #include "ui/bars.h"
+#include "ui/currency_counters.h"
 #include "ui/interface_bar.h"
-#include "ui/title_bar_button.h"
+#include "ui/share.h"
+#include "ui/shop_buttons.h"
+#include "ui/title_buttons.h"
 #include "ui/user_badge.h"
 
 namespace lf::ui {
@@ -27,37 +32,34 @@ void set_backdrop(Game& game) {
     w.layers()[layer].background = LayerBackground{.sprite = *spr, .stretch = true};
 }
 
-// The title bar's back button, to the room the player came from.
-PlacedInstance back_title() {
-    return place<obj_parent_boton_titulos>(0, 0, {}, [](obj_parent_boton_titulos& b) {
-        if (auto spr = b.game().sprites().find("spr_boton_titulo")) b.sprite_index = *spr;
-        b.click_gui = 1;
-        b.isTitleButton = true;
-        const std::string& before = back_state(b.game()).room_anterior;
-        if (!before.empty()) b.roomGoTo = before;
-    });
-}
-
-bool bars_hidden_in(const std::string& room) {
-    for (const BarRoomRule& rule : bar_room_table())
-        if (room == rule.room) return rule.top == BarLook::hidden && rule.bottom == BarLook::hidden;
-    return false;
+// The title bar's button of a screen whose bars are hidden: its way back.
+std::optional<PlacedInstance> title_of(const std::string& room) {
+    if (room == "room_estadisticas") return place<obj_titulo_estadisticas>(0, 0);
+    if (room == "room_configuracion") return place<obj_titulo_configuraciones>(0, 0);
+    if (room == "room_datos_usuario") return place<obj_titulo_datos_usuario>(0, 0);
+    if (room == "room_notificaciones") return place<obj_titulo_notific>(0, 0);
+    return std::nullopt;
 }
 
 }  // namespace
 
 void add_bars(RoomDef& room) {
     auto& list = room.instances;
-    // Top bar. Second row, from the left: obj_diamantes, obj_estrellitas, obj_shop_add_more,
-    // obj_mini_compartir (at kSecondRowY), and obj_avatar on the badge.
+    // Top bar: the badge (obj_avatar will sit on its picture), friends and the bell; below
+    // them the two counters, the shop's plus button and the small share button.
     list.push_back(place<obj_usuario>(kBadgeX, kBadgeY));
     list.push_back(place<obj_boton_amigos>(238, kTopRowY));
     list.push_back(place<obj_boton_notificaciones>(330, kTopRowY));
-    // Bottom bar; the fifth slot is the shop's (obj_boton_shop).
+    list.push_back(place<obj_diamantes>(44, kSecondRowY));
+    list.push_back(place<obj_estrellitas>(166, kSecondRowY));
+    list.push_back(place<obj_shop_add_more>(276, kSecondRowY));
+    list.push_back(place<obj_mini_compartir>(330, kSecondRowY));
+    // Bottom bar.
     list.push_back(place<obj_boton_home>(slot_x(0), kBottomRowY));
     list.push_back(place<obj_botonplay>(slot_x(1), kBottomRowY));
     list.push_back(place<obj_boton_online>(slot_x(2), kBottomRowY));
     list.push_back(place<obj_boton_torneos>(slot_x(3), kBottomRowY));
+    list.push_back(place<obj_boton_shop>(slot_x(4), kBottomRowY));
     list.push_back(place<obj_interfaz>(kCanvasWidth / 2, kBottomBarY));
 }
 
@@ -69,7 +71,7 @@ RoomDef coming_soon_room(const std::string& name) {
     background.depth = 10000;
     room.layers.push_back(background);
     add_bars(room);
-    if (bars_hidden_in(name)) room.instances.push_back(back_title());
+    if (auto title = title_of(name)) room.instances.push_back(*title);
     room.instances.push_back(place<obj_room_blockeada>(0, 0));
     room.creation_code = set_backdrop;
     return room;

@@ -8,7 +8,8 @@
 
 namespace lf::ui {
 
-inline constexpr double kTopRowY = 38, kSecondRowY = 90, kBottomRowY = 790;
+// The second row lies where the shop puts the counters back: 50 below the badge.
+inline constexpr double kTopRowY = 38, kSecondRowY = 88, kBottomRowY = 790;
 inline constexpr double kBottomBarY = 792;
 
 // Appends both bars' elements and the bar controller to a room, in registration order.

@@ -23,6 +23,9 @@ class obj_interfaz : public obj_parent_boton_interfaz {
     void on_room_start() override;
     void on_draw_gui() override;
     void visit_fields(FieldVisitor& v) override;
+    void remember_left_tab(obj_parent_boton_interfaz& left) override {
+        previousSelected = left.ref<obj_parent_boton_interfaz>();
+    }
 
     double dondeY = 0;
     double cantidadYMax = 0;

@@ -6,6 +6,7 @@
 #include "core/utils.h"
 #include "engine/game.h"
 #include "ui/gate.h"
+#include "ui/interface_bar.h"
 #include "ui/loading.h"
 #include "ui/message_box.h"
 #include "ui/shop_tiles.h"
@@ -115,6 +116,9 @@ void obj_shop_menu::put_bar_back() {
 
 void obj_shop_menu::fold_away() {
     put_bar_back();
+    // The tab the shop's button took over is the selected one again.
+    if (auto bar = world().first<obj_interfaz>())
+        if (obj_parent_boton_interfaz* left = bar->previousSelected.get()) ui_select_button(*left);
     scr_oscuro_cerrar(*this, true);
     for (const Ref<obj_parent_botones>& tile : botones) {
         if (!tile) continue;

@@ -20,6 +20,7 @@
 #include "ui/bar_label.h"
 #include "ui/gate.h"
 #include "ui/messages.h"
+#include "ui/share.h"
 
 namespace lf::ui {
 
@@ -48,10 +49,6 @@ void needs_online(Game& g) {
 }
 
 }  // namespace
-
-UserBadgeHooks& user_badge_hooks(Game& game) {
-    return game.state<UserBadgeHooks>();
-}
 
 std::optional<long long> own_server_id(Game& game) {
     const Value id = core::getUserValue(game, "id_usuario", Value());
@@ -215,6 +212,7 @@ void obj_usuario::on_click() {
     Game& g = game();
     World& w = world();
     desplegado = true;
+    depth = kDropDownDepth + 1;  // the drop-down lies over the rest of the top bar
     if (auto area = g.sprites().find("spr_usuario_abierto")) sprite_index = *area;
     core::create_animation(*this, kBackdropSeconds,
                            {"fondo_escala", core::undefined, kBackdropOpen});
@@ -229,12 +227,12 @@ void obj_usuario::on_click() {
     grow(w.create<obj_datos_usuario>(x, y, kDropDownDepth), kDropDownSteps[0]);
     grow(w.create<obj_boton_estadistic>(x, y, kDropDownDepth), kDropDownSteps[1]);
     grow(w.create<obj_boton_configuracion>(x, y, kDropDownDepth), kDropDownSteps[2]);
-    if (auto& share = user_badge_hooks(g).obj_compartir_despleg)
-        grow(share(g, x, y, kDropDownDepth), kDropDownSteps[3]);
+    grow(w.create<obj_compartir_despleg>(x, y, kDropDownDepth), kDropDownSteps[3]);
 }
 
 void obj_usuario::close_drop_down(bool at_once) {
     desplegado = false;
+    depth = kBarElementDepth;
     if (closed_sprite_ >= 0) sprite_index = closed_sprite_;
     _pressed = 0;
     for (auto& entry : entradas) {

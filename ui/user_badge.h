@@ -3,7 +3,6 @@
 // on the closed badge opens a drop-down of four entries (my details, my statistics, settings,
 // share); a press on its top part, a press or release anywhere off it, or a finger that leaves
 // it while held closes it again. Every room start closes it at once.
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -74,14 +73,6 @@ class obj_usuario : public obj_parent_boton_interfaz {
   private:
     int closed_sprite_ = -1;
 };
-
-// The drop-down's fourth entry comes from the share panels; until they exist the slot stays
-// empty.
-struct UserBadgeHooks {
-    std::function<Ref<obj_parent_botones>(Game&, double x, double y, double depth)>
-        obj_compartir_despleg;
-};
-UserBadgeHooks& user_badge_hooks(Game& game);
 
 // The caption under the player's name.
 BarLabel user_badge_caption();

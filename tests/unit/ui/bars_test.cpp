@@ -15,11 +15,13 @@
 #include "ui/back_controller.h"
 #include "ui/bar_buttons.h"
 #include "ui/bar_layout.h"
-#include "ui/bar_selection.h"
 #include "ui/bars.h"
 #include "ui/interface_bar.h"
 #include "ui/message_box.h"
 #include "ui/move_view.h"
+#include "ui/share.h"
+#include "ui/shop.h"
+#include "ui/shop_buttons.h"
 #include "ui/user_badge.h"
 
 namespace lf::test {
@@ -244,7 +246,7 @@ TEST_F(BarsTest, TheHomeRoomPopsTheBarsInOneAfterAnother) {
     };
     std::vector<int> starts, ends;
     auto elements = measure(starts, ends);
-    ASSERT_EQ(elements.size(), 8u);
+    ASSERT_EQ(elements.size(), 13u);
     // 15 frames, then 0.5 s, then 0.05 s an element, each growing for 0.15 s.
     EXPECT_EQ(starts[0], 15 + 30);
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -257,8 +259,10 @@ TEST_F(BarsTest, TheHomeRoomPopsTheBarsInOneAfterAnother) {
     elements = measure(starts, ends);
     for (size_t i = 0; i < elements.size(); ++i) {
         SCOPED_TRACE(elements[i]->object_name());
-        const bool fresh = std::string(elements[i]->object_name()) == "obj_botonplay" ||
-                           std::string(elements[i]->object_name()) == "obj_interfaz";
+        const std::string name = elements[i]->object_name();
+        const bool fresh = name == "obj_botonplay" || name == "obj_interfaz" ||
+                           name == "obj_diamantes" || name == "obj_estrellitas" ||
+                           name == "obj_shop_add_more";
         EXPECT_EQ(starts[i] > 0, fresh);
     }
 }
@@ -375,30 +379,19 @@ TEST_F(BarsTest, TheBadgeDropDownOpensAndClosesByItsRules) {
         std::vector<double> steps;
         for (auto& e : badge->entradas)
             steps.push_back(e->y - badge->y);
-        EXPECT_EQ(steps, (std::vector<double>{52, 102, 152}));
+        EXPECT_EQ(steps, (std::vector<double>{52, 102, 152, 202}));
+        EXPECT_STREQ(badge->entradas[3]->object_name(), "obj_compartir_despleg");
         EXPECT_DOUBLE_EQ(badge->fondo_escala, 1.25);
         r.act(t, *badge);
         EXPECT_EQ(badge->open(), r.open_after);
         t.frames(30);
-        const int entries = t.game.world().count<ui::obj_parent_desplegable>();
-        EXPECT_EQ(entries, r.open_after ? 3 : 0);
+        const int entries = t.game.world().count<ui::obj_parent_desplegable>() +
+                            t.game.world().count<ui::obj_compartir_despleg>();
+        EXPECT_EQ(entries, r.open_after ? 4 : 0);
         if (!r.open_after) {
             EXPECT_DOUBLE_EQ(badge->fondo_escala, 0);
         }
     }
-}
-
-TEST_F(BarsTest, TheShareSlotOfTheDropDownTakesTheShareEntryWhenItIsThere) {
-    ui::user_badge_hooks(game).obj_compartir_despleg = [](Game& g, double x, double y, double d) {
-        return Ref<ui::obj_parent_botones>(g.world().create<obj_test_boton>(x, y, d));
-    };
-    go("room_inicio");
-    frames(90);
-    auto badge = one<ui::obj_usuario>();
-    tap(badge->x, badge->y);
-    frames(20);
-    ASSERT_EQ(badge->entradas.size(), 4u);
-    EXPECT_DOUBLE_EQ(badge->entradas[3]->y - badge->y, 202);
 }
 
 TEST_F(BarsTest, MyStatisticsNeedANetworkAndAServerIdAndNeverAskForUserZero) {
@@ -442,6 +435,63 @@ TEST_F(BarsTest, ARoomWithoutTheBarsWorksWithoutThem) {
     ui::scr_ocultar_ui(game, "abajo");
     EXPECT_FALSE(one<ui::obj_interfaz>());
     EXPECT_TRUE(ui::scr_check_rooms_interfaz(game) == false);
+}
+
+TEST_F(BarsTest, ClosingTheShopGivesTheTabBackToTheScreensOwnButton) {
+    go("room_inicio");
+    go("room_torneos");
+    frames(30);
+    tap_on<ui::obj_boton_shop>();
+    ASSERT_TRUE(one<ui::obj_shop_menu>());
+    EXPECT_TRUE(one<ui::obj_boton_shop>()->selected);
+    EXPECT_FALSE(one<ui::obj_boton_torneos>()->selected);
+    one<ui::obj_shop_menu>()->event_user(0);
+    frames(60);
+    EXPECT_FALSE(one<ui::obj_shop_menu>());
+    EXPECT_TRUE(one<ui::obj_boton_torneos>()->selected);
+    EXPECT_FALSE(one<ui::obj_boton_shop>()->selected);
+}
+
+TEST_F(BarsTest, FriendsAndTheBellTakeTheirBadgeCountsAtEachRoomStart) {
+    go("room_inicio");
+    auto& g = core::globals(game);
+    g.friendsNotificationsUnread = 3;
+    g.userNotificationsUnread = 2;
+    EXPECT_EQ(one<ui::obj_boton_amigos>()->cantidad_notificaciones, 0) << "only at a room start";
+    go("room_menu");
+    EXPECT_EQ(one<ui::obj_boton_amigos>()->cantidad_notificaciones, 3);
+    EXPECT_EQ(one<ui::obj_boton_notificaciones>()->cantidad_notificaciones, 2);
+}
+
+// A screen to come where the bars are hidden keeps a way back: its title button, which Back
+// presses too.
+TEST_F(BarsTest, AComingSoonScreenSaysSoAndBackLeavesIt) {
+    struct Row {
+        const char* room;
+        const char* back_to;
+    };
+    const Row rows[] = {{"room_estadisticas", "room_menu"},  // where it was entered from
+                        {"room_configuracion", "room_inicio"},
+                        {"room_notificaciones", "room_inicio"},
+                        {"room_datos_usuario", "room_configuracion"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.room);
+        BarsRig t;
+        for (const char* room : {"room_estadisticas", "room_configuracion", "room_notificaciones",
+                                 "room_datos_usuario"})
+            t.game.rooms().add(ui::coming_soon_room(room));
+        t.go("room_menu");
+        t.go(r.room);
+        t.frames(30);
+        ASSERT_TRUE(t.one<ui::obj_mensaje_construccion>());
+        t.one<ui::obj_mensaje_construccion>()->alarm[1] = 1;
+        t.frames(30);
+        t.game.input().key_down(key::Backspace);
+        t.game.step();
+        t.game.input().key_up(key::Backspace);
+        t.frames(2);
+        EXPECT_EQ(t.game.world().room_name(), r.back_to);
+    }
 }
 
 }  // namespace
