@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/game.h"
+#include "ui/avatar.h"
 #include "ui/back_controller.h"
 #include "ui/bar_buttons.h"
 #include "ui/bar_placeholders.h"
@@ -32,6 +33,21 @@ void set_backdrop(Game& game) {
     w.layers()[layer].background = LayerBackground{.sprite = *spr, .stretch = true};
 }
 
+constexpr double kAvatarScale = 0.66;  // the avatar fills the badge's picture
+
+// Placed at its own scale, which it keeps as its button scale.
+template <class T>
+PlacedInstance place_scaled(double x, double y, double scale) {
+    PlacedInstance p = place<T>(x, y);
+    p.create = [scale](World& world, double px, double py, double depth, int layer) {
+        return Ref<Instance>(world.create<T>(px, py, depth, [&](T& inst) {
+            inst.layer = layer;
+            inst.image_xscale = inst.image_yscale = scale;
+        }));
+    };
+    return p;
+}
+
 // The title bar's button of a screen whose bars are hidden: its way back.
 std::optional<PlacedInstance> title_of(const std::string& room) {
     if (room == "room_estadisticas") return place<obj_titulo_estadisticas>(0, 0);
@@ -45,9 +61,10 @@ std::optional<PlacedInstance> title_of(const std::string& room) {
 
 void add_bars(RoomDef& room) {
     auto& list = room.instances;
-    // Top bar: the badge (obj_avatar will sit on its picture), friends and the bell; below
+    // Top bar: the badge with the player's avatar, friends and the bell; below
     // them the two counters, the shop's plus button and the small share button.
     list.push_back(place<obj_usuario>(kBadgeX, kBadgeY));
+    list.push_back(place_scaled<obj_avatar>(kBadgeX - 53, kBadgeY - 1, kAvatarScale));
     list.push_back(place<obj_boton_amigos>(238, kTopRowY));
     list.push_back(place<obj_boton_notificaciones>(330, kTopRowY));
     list.push_back(place<obj_diamantes>(44, kSecondRowY));

@@ -17,10 +17,12 @@
 #include "core/utils.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
+#include "ui/avatar.h"
 #include "ui/bar_label.h"
 #include "ui/gate.h"
 #include "ui/messages.h"
 #include "ui/share.h"
+#include "ui/text_params.h"
 
 namespace lf::ui {
 
@@ -46,6 +48,18 @@ void needs_online(Game& g) {
     scr_mensaje(
         g, core::getTranslate(g, "necesita_online", "Connect to the internet to use this function"),
         kShowBox);
+}
+
+// The share entry comes from the share panels: it takes the look of the other entries.
+void dress_as_entry(obj_parent_botones& entry) {
+    use_sprite(entry, "spr_boton_desplegable");
+    TextParams& t = entry.activeText();
+    t._xx = kEntryLabelShare * entry.sprite_width();
+    t._colorText = kWhite;
+    t._font = 2;
+    t._halign = 0;
+    t._valign = 1;
+    t._xscale = t._yscale = kEntryLabelScale;
 }
 
 }  // namespace
@@ -212,7 +226,7 @@ void obj_usuario::on_click() {
     Game& g = game();
     World& w = world();
     desplegado = true;
-    depth = kDropDownDepth + 1;  // the drop-down lies over the rest of the top bar
+    depth = kTopBarAvatarDepth + 1;  // over the rest of the top bar, under the avatar
     if (auto area = g.sprites().find("spr_usuario_abierto")) sprite_index = *area;
     core::create_animation(*this, kBackdropSeconds,
                            {"fondo_escala", core::undefined, kBackdropOpen});
@@ -227,7 +241,9 @@ void obj_usuario::on_click() {
     grow(w.create<obj_datos_usuario>(x, y, kDropDownDepth), kDropDownSteps[0]);
     grow(w.create<obj_boton_estadistic>(x, y, kDropDownDepth), kDropDownSteps[1]);
     grow(w.create<obj_boton_configuracion>(x, y, kDropDownDepth), kDropDownSteps[2]);
-    grow(w.create<obj_compartir_despleg>(x, y, kDropDownDepth), kDropDownSteps[3]);
+    Ref<obj_parent_botones> share = w.create<obj_compartir_despleg>(x, y, kDropDownDepth);
+    if (share) dress_as_entry(*share);
+    grow(share, kDropDownSteps[3]);
 }
 
 void obj_usuario::close_drop_down(bool at_once) {

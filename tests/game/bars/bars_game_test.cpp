@@ -30,7 +30,7 @@ struct BarsGame : HomeTest {
         ASSERT_TRUE(launch.run_until_room("room_inicio"));
         for (int i = 0; i < 600 && g.world().exists<ui::obj_oscuro>(); ++i)
             g.step();
-        g.run_frames(90);
+        g.run_frames(150);  // the last of the fourteen has popped in by then
     }
     static void tap_at(Game& g, double x, double y) {
         g.input().pointer_down(0, x, y);

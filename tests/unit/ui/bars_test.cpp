@@ -246,7 +246,7 @@ TEST_F(BarsTest, TheHomeRoomPopsTheBarsInOneAfterAnother) {
     };
     std::vector<int> starts, ends;
     auto elements = measure(starts, ends);
-    ASSERT_EQ(elements.size(), 13u);
+    ASSERT_EQ(elements.size(), 14u);
     // 15 frames, then 0.5 s, then 0.05 s an element, each growing for 0.15 s.
     EXPECT_EQ(starts[0], 15 + 30);
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -262,7 +262,7 @@ TEST_F(BarsTest, TheHomeRoomPopsTheBarsInOneAfterAnother) {
         const std::string name = elements[i]->object_name();
         const bool fresh = name == "obj_botonplay" || name == "obj_interfaz" ||
                            name == "obj_diamantes" || name == "obj_estrellitas" ||
-                           name == "obj_shop_add_more";
+                           name == "obj_shop_add_more" || name == "obj_avatar";
         EXPECT_EQ(starts[i] > 0, fresh);
     }
 }
