@@ -70,7 +70,11 @@ void run_row(const Row& row) {
     auto caller = g.caller();
     row.handler(*caller, 500, "Non 2xx status code", "The response status code was NOT 2xx");
 
-    auto box = game.world().first<ui::obj_scr_mensaje>();
+    // Screens still to be built greet with their under-construction box; the handler's is
+    // the other one.
+    Ref<ui::obj_scr_mensaje> box;
+    for (auto& b : game.world().every<ui::obj_scr_mensaje>())
+        if (!b.as<ui::obj_mensaje_construccion>()) box = b;
     EXPECT_EQ(box ? std::optional<std::string>(box->txt) : std::nullopt, row.box);
     EXPECT_EQ(holds(game), row.holds_left);
     game.run_frames(2);

@@ -167,5 +167,63 @@ TEST_F(BarsGame, EveryBottomBarDestinationIsReachedAndLeftAgain) {
     }
 }
 
+// The top bar's ways out: friends, the bell and the badge's entries, each to its screen (or the
+// screen to come) and back home again with Back.
+TEST_F(BarsGame, TheTopBarLeadsToItsScreensAndBackLeavesThem) {
+    played_once();
+    HomeLaunch launch(save, online());
+    Game& g = launch.game;
+    reach_home(launch);
+    auto open_badge = [](Game& game) {
+        auto badge = game.world().first<ui::obj_usuario>();
+        tap_at(game, badge->x, badge->y);
+        game.run_frames(30);
+    };
+    struct Trip {
+        const char* what;
+        std::function<void(Game&)> go;
+        const char* room;
+        bool coming_soon;
+    };
+    const Trip trips[] = {
+        {"friends", tap<ui::obj_boton_amigos>, "room_online", true},
+        {"the bell", tap<ui::obj_boton_notificaciones>, "room_notificaciones", true},
+        {"my details",
+         [&](Game& game) {
+             open_badge(game);
+             tap<ui::obj_datos_usuario>(game);
+         },
+         "room_datos_usuario", false},
+        {"my statistics",
+         [&](Game& game) {
+             open_badge(game);
+             tap<ui::obj_boton_estadistic>(game);
+         },
+         "room_estadisticas", true},
+        {"configuration",
+         [&](Game& game) {
+             open_badge(game);
+             tap<ui::obj_boton_configuracion>(game);
+         },
+         "room_configuracion", true},
+    };
+    for (const Trip& t : trips) {
+        SCOPED_TRACE(t.what);
+        t.go(g);
+        ASSERT_TRUE(launch.run_until_room(t.room, 5));
+        if (t.coming_soon) dismiss_box(g);
+        g.run_frames(30);
+        for (int i = 0; i < 3 && g.world().room_name() != "room_inicio"; ++i) {
+            launch.back_key();  // my details go back through the settings screen
+            g.run_frames(20);
+            if (g.world().exists<ui::obj_mensaje_construccion>()) dismiss_box(g);
+        }
+        if (std::string(t.room) == "room_online") tap<ui::obj_boton_home>(g);
+        ASSERT_TRUE(launch.run_until_room("room_inicio", 30));
+        g.run_frames(30);
+        EXPECT_FALSE(g.world().first<ui::obj_usuario>()->open());
+    }
+}
+
 }  // namespace
 }  // namespace lf::test
