@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/sample_loops.h"
+
 namespace lf {
 
 // [SECTION] Assets
@@ -227,12 +229,6 @@ bool Mixer::restart(Voice& v) {
 
 namespace {
 
-// Adds `n` stereo frames at a steady gain.
-void add_scaled(float* out, const float* in, int64_t n, float g) {
-    for (int64_t k = 0; k < 2 * n; ++k)
-        out[k] += in[k] * g;
-}
-
 // Adds `n` stereo frames under fades, from `offset` frames into the block.
 void add_faded(float* out, const float* in, int64_t n, const Fade& voice, const Fade& asset,
                int64_t offset) {
@@ -256,7 +252,7 @@ void Mixer::mix_voice(Voice& v, float* out, int64_t frames) {
         }
         const int64_t n = std::min(frames - i, static_cast<int64_t>(in.size()) / kMixChannels);
         if (v.gain.settled() && asset_gain.settled())
-            add_scaled(out + 2 * i, in.data(), n,
+            add_scaled(out + 2 * i, in.data(), static_cast<size_t>(n) * kMixChannels,
                        static_cast<float>(v.gain.target() * asset_gain.target()));
         else
             add_faded(out + 2 * i, in.data(), n, v.gain, asset_gain, i);
@@ -282,9 +278,7 @@ void Mixer::render(std::span<float> out) {
     for (auto& [id, asset] : assets_)
         asset.gain.advance(frames);
     std::erase_if(voices_, [](const Voice& v) { return v.finished; });
-    const float master = static_cast<float>(master_);
-    for (float& s : out)
-        s = std::clamp(s * master, -1.0f, 1.0f);
+    scale_and_clip(out, static_cast<float>(master_));
 }
 
 MusicUse Mixer::music_use() const {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/sample_loops.h"
+
 namespace lf {
 
 void VirtualAudioDriver::advance(double seconds) {
@@ -15,8 +17,7 @@ void VirtualAudioDriver::advance(double seconds) {
         const int64_t n = std::min(kBlock, target - mixed_);
         block_.resize(static_cast<size_t>(n) * kMixChannels);
         mixer_.render(block_);
-        for (float s : block_)
-            peak_ = std::max(peak_, std::abs(s));
+        peak_ = std::max(peak_, peak_of(block_));
         mixed_ += n;
     }
 }
