@@ -1,8 +1,9 @@
 #pragma once
 // The game's audio service: sound assets by name, file streams, playing copies by handle.
 // One mixer behind either driver; nothing above this knows which one is running. Short sounds
-// are decoded whole when loaded; music (longer sounds and every file stream) is decoded a block
-// ahead while it plays, so neither loading nor starting it waits for the whole file.
+// are decoded whole when loaded; music (longer sounds and every file stream) is decoded a few
+// blocks ahead while it plays, on the mixer's decoding threads, so neither loading nor starting
+// it waits for the whole file, and the game's thread does not decode it.
 #include <filesystem>
 #include <memory>
 #include <mutex>

@@ -1,7 +1,7 @@
 #pragma once
-// Music decoded a block ahead of the mixer: only the frames around the play position are held,
-// whatever the file's length. Reading a frame still held serves it, reading on from the last
-// frame decodes on; reading any other frame moves the decoder there first.
+// A sound file decoded a block at a time into the mix format: only the frames around the read
+// position are held, whatever the file's length. Reading a frame still held serves it, reading
+// on from the last frame decodes on; reading any other frame moves the decoder there first.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

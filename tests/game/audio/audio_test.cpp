@@ -60,10 +60,12 @@ TEST_F(AudioState, TheSongClockRunsOnBetweenRepeatedReportsAndTakesNewOnesAtOnce
 }
 
 // Song music, by name or from a file, is decoded while it plays: starting it decodes a few
-// blocks ahead (however far the workers have gone), not the song, and what is held stays a few
+// blocks ahead (however far the workers have got), not the song, and what is held stays a few
 // blocks however far it plays.
 TEST_F(AudioState, SongMusicStartsWithoutDecodingTheWholeFile) {
     const std::string file = std::string(LANEFALL_SOURCE_DATA_DIR) + "/music/musica4.ogg";
+    // Only the song's music counts: the menu music's own decoding would run on beside it.
+    audio->stop(*globals(game).id_musica_fondo);
     for (const bool from_file : {false, true}) {
         SCOPED_TRACE(from_file ? "from a file" : "by name");
         const MusicUse before = audio->music_use();
