@@ -5,6 +5,7 @@
 #include "core/translate.h"
 #include "engine/game.h"
 #include "social/account_labels.h"
+#include "social/games_signin.h"
 #include "social/profile_save.h"
 #include "ui/text_field.h"
 #include "ui/title_buttons.h"
@@ -14,7 +15,7 @@ namespace lf::social {
 namespace {
 
 constexpr double kNameY = 300, kEmailY = 390, kSaveY = 520;
-constexpr double kLabelNameY = 170, kLabelIdY = 230, kFieldLeft = 30;
+constexpr double kLabelNameY = 170, kLabelIdY = 230, kFieldLeft = 30, kLoginY = 620;
 constexpr double kFieldDepth = -10;
 
 std::string text_or_empty(const Value& v) {
@@ -49,6 +50,8 @@ void make_fields(Game& game) {
     w.create<obj_boton_guardar_cambios>(kCanvasWidth / 2.0, kSaveY, kFieldDepth);
     w.create<obj_nombre_usuario>(kCanvasWidth / 2.0, kLabelNameY, kFieldDepth);
     w.create<obj_id_usuario>(kFieldLeft, kLabelIdY, kFieldDepth);
+    // Gone at once while the sign-in is off or done.
+    w.create<obj_boton_login>(kCanvasWidth / 2.0, kLoginY, kFieldDepth);
 }
 
 }  // namespace

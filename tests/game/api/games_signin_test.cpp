@@ -70,8 +70,8 @@ void sign_in(OnlineGame& g) {
     g.game().run_frames(30);  // start-up has taken the guest road
     g.game().world().room_goto("room_datos_usuario");
     g.game().run_frames(3);
-    auto button = g.game().world().create<social::obj_boton_login>(180, 650);
-    ASSERT_TRUE(button.exists());
+    auto button = g.game().world().first<social::obj_boton_login>();
+    ASSERT_TRUE(button.exists()) << "the profile screen offers the sign-in";
     g.game().input().pointer_down(0, button->x, button->y);
     g.game().step();
     g.game().input().pointer_up(0, button->x, button->y);
@@ -83,8 +83,9 @@ TEST(GamesSignIn, OffByDefaultThePlayerIsAGuestAndNothingGoesToTheCloud) {
     game.run_frames(30);
     EXPECT_FALSE(core::globals(game).isLogged);
     EXPECT_EQ(core::playerprefs_get(game, "is_user_logged_before"), false);
-    auto button = game.world().create<social::obj_boton_login>(180, 600);
-    EXPECT_FALSE(button.exists()) << "the sign-in button removes itself";
+    game.world().room_goto("room_datos_usuario");
+    game.run_frames(3);
+    EXPECT_FALSE(game.world().exists<social::obj_boton_login>()) << "it removes itself";
     core::setUserValue(game, "diamantes", 40);
     game.run_frames(120);
     EXPECT_FALSE(std::filesystem::exists(cloud_file(g)));
