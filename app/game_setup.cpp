@@ -61,6 +61,9 @@ void register_social_song_hooks(Game& game) {
     core::Hooks& h = core::hooks(game);
     h.callbacksGooglePlayServices = social::callbacksGooglePlayServices;
     h.cargarCancionesDesdeGoogle = songs::cargarCancionesDesdeGoogle;
+    h.create_login_button = [](Game& g, double x, double y) -> Ref<Instance> {
+        return g.world().create<social::obj_boton_login>(x, y);
+    };
     social::RequestErrorHooks& errors = social::request_error_hooks(game);
     errors.playing_tournament = [](Game& g) { return songs::play_settings(g).jugando_torneo != 0; };
     errors.end_screens_post_failed = [](Game& g, bool online) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ref.h"
 #include "platform/value.h"
 
 namespace lf {
@@ -57,6 +58,8 @@ struct Hooks {
     // Sets the start button's title again, when it exists; with pulse also a short
     // shrink-and-grow.
     std::function<void(Game&, bool pulse)> refresh_start_button;
+    // Makes the games-service sign-in button at a room position (the accounts side owns it).
+    std::function<Ref<Instance>(Game&, double x, double y)> create_login_button;
 
     // --- core seams -----------------------------------------------------------------------
     // Posts an ERROR line to the error webhook; tests put a recorder here.

@@ -1,6 +1,7 @@
 #include "ui/start_button.h"
 
 #include "core/core_globals.h"
+#include "core/hooks.h"
 #include "core/print.h"
 #include "core/record_member.h"
 #include "core/sound.h"
@@ -15,6 +16,12 @@
 #include "ui/upper_case.h"
 
 namespace lf::ui {
+
+namespace {
+
+constexpr int kFoldAlarm = 9;  // the button base folds a button away on it
+
+}  // namespace
 
 void obj_button_start_game::on_create() {
     obj_parent_botones::on_create();
@@ -34,17 +41,35 @@ void obj_button_start_game::updateText(bool pulse) {
     TextParams& title = activeTitle();
     if (gl.googleLoginActive && gl.isLogged) {
         title._text = utf8_upper(core::getTranslate(g, "jugar", "play"));
+        fold_login_buttons();
     } else {
         std::string text = core::getTranslate(g, "jugar", "PLAY");
         if (gl.googleLoginActive && (core::primerSesion(g) || text.empty()))
             text = core::getTranslate(g, "invitado", "Guest");
         title._text = text;
+        if (gl.googleLoginActive) add_login_button();
     }
     title._xx = title._yy = 0;
     title._font = 0;
     title._halign = title._valign = 1;
     title._xscale = title._yscale = 0.95;
     title._colorText = gl.palette.color_verde_oscuro;
+}
+
+void obj_button_start_game::fold_login_buttons() {
+    for (auto& inst : world().every<Instance>())
+        if (inst && std::string(inst->object_name()) == "obj_boton_login")
+            inst->alarm[kFoldAlarm] = 1;
+}
+
+void obj_button_start_game::add_login_button() {
+    if (world().first_named("obj_boton_login")) return;
+    auto& make = core::hooks(game()).create_login_button;
+    if (!make) return;
+    auto* made = dynamic_cast<obj_parent_botones*>(make(game(), x, y - kLoginButtonAbove).get());
+    if (!made) return;
+    made->follow(*this);
+    googleButton = made->ref<obj_parent_botones>();
 }
 
 // One of three entrances, each ending in user event 9 when its last tween completes.

@@ -6,6 +6,8 @@
 
 namespace lf::ui {
 
+inline constexpr double kLoginButtonAbove = 137;
+
 class obj_button_start_game : public obj_parent_botones {
   public:
     LF_OBJECT(obj_button_start_game)
@@ -21,6 +23,8 @@ class obj_button_start_game : public obj_parent_botones {
 
   private:
     void enter();
+    void fold_login_buttons();
+    void add_login_button();
 };
 
 // Registered as the core's hooks that make the start button and refresh its title.

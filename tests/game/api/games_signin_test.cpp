@@ -16,6 +16,7 @@
 #include "online_game.h"
 #include "social/games_signin.h"
 #include "ui/message_box.h"
+#include "ui/start_button.h"
 
 namespace lf::test {
 namespace {
@@ -157,6 +158,33 @@ TEST(GamesSignIn, AnotherAccountsSaveWipesNothingUnlessThePlayerSaysSo) {
                   agree ? Value("wiped") : Value(33));
         EXPECT_FALSE(core::globals(game).isLogged);
     }
+}
+
+TEST(GamesSignIn, TheTitleOffersTheSignInAboveTheStartButtonAndFoldsItAfterwards) {
+    OnlineGame g("", {"games_service_enabled=true", "google_login_active=true", "network=false"});
+    Game& game = g.game();
+    ASSERT_TRUE(g.step_until(
+        [&] {
+            auto start = game.world().first<ui::obj_button_start_game>();
+            return start && !start->animando;
+        },
+        1200));
+    auto start = game.world().first<ui::obj_button_start_game>();
+    auto login = game.world().first<social::obj_boton_login>();
+    ASSERT_TRUE(login);
+    EXPECT_EQ(start->googleButton.get(), login.get());
+    EXPECT_DOUBLE_EQ(login->y, start->y - ui::kLoginButtonAbove);
+    EXPECT_DOUBLE_EQ(login->x, start->x);
+    EXPECT_EQ(start->titleParams->_text, "Guest") << "a first session plays as a guest";
+
+    game.input().pointer_down(0, login->x, login->y);
+    game.step();
+    game.input().pointer_up(0, login->x, login->y);
+    ASSERT_TRUE(g.step_until([&] { return core::globals(game).isLogged; }));
+    game.run_frames(60);
+    EXPECT_FALSE(game.world().exists<social::obj_boton_login>()) << "folded away";
+    EXPECT_EQ(start->titleParams->_text, "PLAY");
+    EXPECT_TRUE(std::filesystem::exists(cloud_file(g)));
 }
 
 }  // namespace
