@@ -5,11 +5,13 @@
 #include "engine/game.h"
 #include "ui/back_controller.h"
 #include "ui/bar_layout.h"
+#include "ui/bars.h"
 #include "ui/currency_counters.h"
 #include "ui/home_room.h"
 #include "ui/loading.h"
 #include "ui/messages.h"
 #include "ui/move_view.h"
+#include "ui/popup_ranking.h"
 #include "ui/rating.h"
 #include "ui/start_button.h"
 
@@ -40,6 +42,9 @@ void register_ui(Game& game) {
     h.create_back_controller = [](Game& g) { create_obj_back(g); };
     back_state(game).hooks.create_rating_panel = create_rating_panel;
     register_bars(game);
+    PopupHooks& popups = popup_hooks(game);
+    popups.scr_ocultar_ui = [](Game& g, const std::string& which) { scr_ocultar_ui(g, which); };
+    popups.scr_mostrar_ui = [](Game& g, const std::string& which) { scr_mostrar_ui(g, which); };
     add_empty_room(game, "room_tutorial");
     if (!game.rooms().exists(kHomeRoom)) game.rooms().add(home_room());
 }

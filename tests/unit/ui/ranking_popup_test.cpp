@@ -7,6 +7,8 @@
 
 #include "platform/root/platform.h"
 #include "tests/unit/ui/ui_fixture.h"
+#include "ui/back_controller.h"
+#include "ui/bar_button_base.h"
 #include "ui/message_box.h"
 #include "ui/move_view.h"
 #include "ui/popup_ranking.h"
@@ -183,6 +185,33 @@ TEST_F(RankingPopupTest, TheStandingsPushTheCardsAsideOnceAndFreezeTheMenuCamera
     EXPECT_FALSE(w.views[1].visible);
     frames(20);
     EXPECT_TRUE(popup_gone());
+}
+
+// With the game's own bars, not the recording hooks.
+struct StandingsBarTest : UiTest {
+    StandingsBarTest() {
+        add_room("room_torneos");
+        game.platform().device().set_network(true);
+        ui::create_obj_back(game);
+    }
+};
+
+TEST_F(StandingsBarTest, TheStandingsHideTheBottomBarUntilTheyClose) {
+    go("room_torneos");
+    auto bar = [&](bool bottom) {
+        return game.world().create<ui::obj_parent_boton_interfaz>(
+            180, bottom ? 800 : 30, 0, [bottom](ui::obj_parent_boton_interfaz& e) {
+                e.abajo = bottom;
+                e.arriba = !bottom;
+            });
+    };
+    auto bottom = bar(true), top = bar(false);
+    auto from = game.world().create<obj_caller>(0, 0, -1001);
+    ui::openPopupRankTorneo(*from);
+    EXPECT_FALSE(bottom->mostrar);
+    EXPECT_TRUE(top->mostrar);
+    ui::closePopupRankTorneo(game, 1);
+    EXPECT_TRUE(bottom->mostrar);
 }
 
 TEST_F(RankingPopupTest, APressAboveThePopupClosesItAndAPressOnItDoesNot) {
