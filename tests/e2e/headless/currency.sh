@@ -1,5 +1,6 @@
 # A returning player on the home room takes the daily reward (5 diamonds on the 9 a new player
-# has), which is kept at once; a second claim the same day is not offered.
+# has), which is kept at once, and exchanges 5 of them for a star in the shop opened from the
+# bottom bar; a second claim the same day is not offered.
 source "$(dirname "$0")/common.sh"
 cat > "$WORK/first.txt" <<'SCRIPT'
 frames 400
@@ -18,6 +19,19 @@ expect store diamantes == 9
 tap obj_recompensa_diaria
 expect store diamantes == 14
 frames 120
+tap obj_boton_shop
+frames 60
+tap obj_shop_estr_diam
+expect store diamantes == 9
+expect store estrellas == 3
+# a tap below the shop's panel closes it
+tap 180 600
+frames 60
+tap obj_shop_add_more
+frames 60
+tap obj_shop_estr_diam
+expect store diamantes == 4
+expect store estrellas == 4
 SCRIPT
 cat > "$WORK/again.txt" <<'SCRIPT'
 frames 400
