@@ -5,12 +5,16 @@
 // [SECTION] top bar
 
 #include "core/core_globals.h"
+#include "core/czoapi_transport.h"
+#include "core/draw_text.h"
 #include "core/print.h"
 #include "core/record_member.h"
 #include "core/request.h"
 #include "core/translate.h"
 #include "core/tween.h"
 #include "engine/game.h"
+#include "platform/root/platform.h"
+#include "ui/message_box.h"
 #include "ui/messages.h"
 #include "ui/move_view.h"
 
@@ -66,6 +70,28 @@ bool online_or_toast(Game& g) {
 
 int badge_count(const Value& v) {
     return static_cast<int>(core::number_or_zero(v));
+}
+
+bool under_construction(Game& g) {
+    return core::czoapi_globals(g).underConstruction;
+}
+
+// The testers' "soon" ribbon over a button.
+void draw_soon_mark(obj_parent_botones& b) {
+    Game& g = b.game();
+    if (!under_construction(g) || !drawn(b)) return;
+    if (auto ribbon = g.sprites().find("spr_pronto"))
+        g.platform().video().draw_sprite_ext(
+            {*ribbon, 0, b.x, b.y, 1, 1, 0, kWhite, b.image_alpha});
+    core::scr_draw_text(b, "PRONTO",
+                        {.x = b.x,
+                         .y = b.y,
+                         .colour = core::globals(g).palette.color_marron_oscuro,
+                         .font = 0,
+                         .halign = 1,
+                         .valign = 1,
+                         .xscale = 0.28,
+                         .yscale = 0.28});
 }
 
 // Persistent members keep one instance for the run.
@@ -177,6 +203,7 @@ void obj_boton_torneos::on_click() {
 
 void obj_boton_torneos::on_draw_gui() {
     draw_with_label(*this, label());
+    draw_soon_mark(*this);
 }
 
 // [SECTION] top bar ------------------------------------------------------------------------
@@ -203,8 +230,19 @@ void obj_boton_amigos::on_room_start() {
     cantidad_notificaciones = badge_count(core::globals(game()).friendsNotificationsUnread);
 }
 
+void obj_boton_amigos::on_step() {
+    obj_parent_boton_interfaz::on_step();
+    Game& g = game();
+    if (g.platform().device().hardware_keyboard_attached() && g.input().key_pressed(key::Kp0))
+        probando_room = !probando_room;
+}
+
 void obj_boton_amigos::on_click() {
     Game& g = game();
+    if (under_construction(g) && !probando_room) {
+        world().create<obj_mensaje_construccion>(0, 0, 0);
+        return;
+    }
     if (!core::scr_os_is_network_connected(g)) {
         scr_mensaje(g,
                     core::getTranslate(g, "necesita_online",
@@ -217,6 +255,7 @@ void obj_boton_amigos::on_click() {
 
 void obj_boton_amigos::on_draw_gui() {
     draw_with_label(*this, label());
+    draw_soon_mark(*this);
 }
 
 void obj_boton_notificaciones::on_create() {

@@ -50,14 +50,20 @@ class obj_boton_torneos : public obj_parent_boton_interfaz {
     static BarLabel label();
 };
 
+// While the testers' under-construction switch is on, friends and tournaments wear a "soon"
+// ribbon, and friends shows the under-construction box unless its testers' flag (numpad 0 with
+// a hardware keyboard) lets it through.
 class obj_boton_amigos : public obj_parent_boton_interfaz {
   public:
     LF_OBJECT(obj_boton_amigos)
     void on_create() override;
+    void on_step() override;
     void on_room_start() override;
     void on_click() override;
     void on_draw_gui() override;
     static BarLabel label();
+
+    bool probando_room = true;
 };
 
 class obj_boton_notificaciones : public obj_parent_boton_interfaz {

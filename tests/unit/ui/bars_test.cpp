@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "core/core_globals.h"
+#include "core/czoapi_transport.h"
 #include "core/user_data.h"
 #include "platform/root/platform.h"
 #include "tests/unit/ui/ui_fixture.h"
 #include "ui/back_controller.h"
 #include "ui/bar_buttons.h"
 #include "ui/bar_layout.h"
+#include "ui/bar_placeholders.h"
 #include "ui/bars.h"
 #include "ui/interface_bar.h"
 #include "ui/message_box.h"
@@ -492,6 +494,41 @@ TEST_F(BarsTest, AComingSoonScreenSaysSoAndBackLeavesIt) {
         t.frames(2);
         EXPECT_EQ(t.game.world().room_name(), r.back_to);
     }
+}
+
+// The testers' under-construction switch: friends holds the player back with the box unless
+// its testers' flag lets it through; with the switch off it always acts.
+TEST_F(BarsTest, TheTestersSwitchHoldsTheFriendsTabBackUnlessItsFlagLetsItThrough) {
+    struct Row {
+        bool switch_on, probando_room;
+        const char* room_after;
+    };
+    const Row rows[] = {
+        {true, false, "room_inicio"}, {true, true, "room_online"}, {false, false, "room_online"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.switch_on << r.probando_room);
+        BarsRig t;
+        t.go("room_inicio");
+        t.frames(120);
+        t.game.platform().device().set_network(true);
+        core::czoapi_globals(t.game).underConstruction = r.switch_on;
+        t.one<ui::obj_boton_amigos>()->probando_room = r.probando_room;
+        t.tap_on<ui::obj_boton_amigos>();
+        t.frames(2);
+        EXPECT_EQ(t.game.world().room_name(), r.room_after);
+        EXPECT_EQ(t.one<ui::obj_mensaje_construccion>().exists(),
+                  std::string(r.room_after) == "room_inicio");
+    }
+}
+
+
+TEST_F(BarsTest, TheSummaryButtonLeadsHome) {
+    go("room_menu");
+    ASSERT_TRUE(game.world().create<ui::obj_resumen>(180, 600));
+    frames(2);
+    tap(180, 600);
+    frames(2);
+    EXPECT_EQ(game.world().room_name(), "room_inicio");
 }
 
 }  // namespace
