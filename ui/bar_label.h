@@ -22,12 +22,17 @@ struct BarLabel {
     int halign = 1;
     int valign = 0;
     int font = 2;
+    double fit_width = 0;  // above 0: the scale shrinks so that the text is no wider
 };
 
 // The text in the loaded language.
 std::string bar_label_text(Game& game, const BarLabel& label);
 // Draws the label beside `self` on the screen layer, in its opacity and scale.
 void draw_bar_label(Instance& self, const BarLabel& label);
+// The same with a text of its own (a name the player chose).
+void draw_bar_text(Instance& self, const BarLabel& label, const std::string& text);
+// The scale the text is drawn at: the label's, or less to keep within fit_width.
+double bar_text_scale(Instance& self, const BarLabel& label, const std::string& text);
 
 // Left and right edge of the laid-out label of `self` for this text, in screen units.
 struct LabelSpan {

@@ -33,6 +33,7 @@ constexpr double kEntryFoldSeconds = 0.1, kEntryFoldDelay = 0.2;
 constexpr double kBackdropSeconds = 0.15, kBackdropFoldDelay = 0.3, kBackdropOpen = 1.25;
 constexpr double kEntryLabelShare = -0.27, kEntryLabelScale = 0.43;
 constexpr double kNameScale = 0.42, kCaptionScale = 0.3, kTextLeft = -26;
+constexpr double kTextRoom = 80;  // from the text's left to the drop-down arrow
 
 void use_sprite(Instance& self, const char* name) {
     if (auto spr = self.game().sprites().find(name)) self.sprite_index = *spr;
@@ -195,17 +196,20 @@ void obj_usuario::on_draw_gui() {
     if (closed_sprite_ >= 0)
         r.draw_sprite_ext({closed_sprite_, desplegado ? 1.0 : 0.0, x, y, image_xscale, image_yscale,
                            0, image_blend, image_alpha});
-    const std::string name = text_of(core::getUserValue(game(), "username", ""));
-    core::scr_draw_text(*this, name,
-                        {.x = x + kTextLeft * image_xscale,
-                         .y = y - 8 * image_yscale,
-                         .colour = kWhite,
-                         .font = 0,
-                         .halign = 0,
-                         .valign = 1,
-                         .xscale = kNameScale,
-                         .yscale = kNameScale});
+    draw_bar_text(*this, user_badge_name(), text_of(core::getUserValue(game(), "username", "")));
     draw_bar_label(*this, user_badge_caption());
+}
+
+BarLabel user_badge_name() {
+    return {.key = "",
+            .english = "",
+            .dx = kTextLeft,
+            .dy = -8,
+            .scale = kNameScale,
+            .halign = 0,
+            .valign = 1,
+            .font = 0,
+            .fit_width = kTextRoom};
 }
 
 BarLabel user_badge_caption() {

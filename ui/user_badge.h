@@ -74,7 +74,8 @@ class obj_usuario : public obj_parent_boton_interfaz {
     int closed_sprite_ = -1;
 };
 
-// The caption under the player's name.
+// The player's name on the badge, made smaller when it is long, and the caption under it.
+BarLabel user_badge_name();
 BarLabel user_badge_caption();
 
 // The player's server id as a number; nothing while the player has none.

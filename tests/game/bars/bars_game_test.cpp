@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/translate.h"
+#include "core/user_data.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
 #include "tests/game/home/home_launch.h"
@@ -17,6 +18,7 @@
 #include "ui/loading.h"
 #include "ui/message_box.h"
 #include "ui/overlay.h"
+#include "ui/shop_buttons.h"
 #include "ui/user_badge.h"
 
 namespace lf::test {
@@ -105,6 +107,11 @@ TEST_F(BarsGame, EveryBarLabelFitsItsButtonInEveryLanguage) {
         {[&] { return w.first<ui::obj_boton_torneos>(); }, ui::obj_boton_torneos::label(), 0},
         {[&] { return w.first<ui::obj_boton_amigos>(); }, ui::obj_boton_amigos::label(), 6},
         {[&] { return w.first<ui::obj_usuario>(); }, ui::user_badge_caption(), 24},  // arrow
+        {[&] { return w.first<ui::obj_boton_shop>(); },
+         {.key = "tienda", .english = "Shop", .dy = 20, .scale = 0.4},
+         0},
+        // The player's name, as long as a name may be, shrinks to stay clear of the arrow.
+        {[&] { return w.first<ui::obj_usuario>(); }, ui::user_badge_name(), 24},
     };
     for (auto& entry : w.every<ui::obj_parent_desplegable>())
         labels.push_back({[entry] { return Ref<Instance>(entry); },
@@ -114,7 +121,9 @@ TEST_F(BarsGame, EveryBarLabelFitsItsButtonInEveryLanguage) {
                            .scale = 0.43,
                            .halign = 0},
                           6});
-    ASSERT_EQ(labels.size(), 8u);
+    ASSERT_EQ(labels.size(), 10u);
+    const std::string long_name(17, 'W');
+    core::setUserValue(g, "username", long_name, false);
     const auto file = core::jsonToText(g, core::kTranslationFile);
     ASSERT_TRUE(file);
     for (const std::string& language : core::translation_languages()) {
@@ -122,9 +131,12 @@ TEST_F(BarsGame, EveryBarLabelFitsItsButtonInEveryLanguage) {
         for (const Label& l : labels) {
             Ref<Instance> b = l.button();
             ASSERT_TRUE(b);
-            const std::string text = ui::bar_label_text(g, l.label);
+            const bool name = std::string(l.label.key).empty();
+            const std::string text = name ? long_name : ui::bar_label_text(g, l.label);
             SCOPED_TRACE(language + ": " + text);
-            EXPECT_NE(text, l.label.key) << "translated";
+            if (!name) {
+                EXPECT_NE(text, l.label.key) << "translated";
+            }
             const ui::LabelSpan span = ui::bar_label_span(*b, l.label, text);
             const BoundingBox box = b->bbox();
             EXPECT_GT(span.right - span.left, 10) << "measured with the real font";
