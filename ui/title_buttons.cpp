@@ -4,6 +4,7 @@
 #include "engine/game.h"
 #include "ui/back_controller.h"
 #include "ui/bar_button_base.h"
+#include "ui/bars.h"
 
 namespace lf::ui {
 
@@ -11,14 +12,6 @@ namespace {
 
 constexpr double kDesafiosDepth = -800;
 constexpr double kSetUpPanelShift = 400, kSongPanelShift = 200;
-
-void show_bottom_bar(World& w) {
-    for (auto& bar : w.every<obj_parent_boton_interfaz>()) {
-        if (!bar || !bar->abajo || bar->mostrar) continue;
-        bar->mostrar = true;
-        bar->cambiar_estado = true;
-    }
-}
 
 }  // namespace
 
@@ -53,7 +46,7 @@ void obj_titulo_ranking::on_create() {
 void obj_titulo_iniciar_desafio::on_click() {
     World& w = world();
     move_panels_sideways(w, -kSetUpPanelShift);
-    show_bottom_bar(w);
+    scr_mostrar_ui(game(), "abajo");
     core::DuelState& duel = core::globals(game()).duel;
     duel.id_enemigo = Value();
     duel.nombre_enemigo = Value();

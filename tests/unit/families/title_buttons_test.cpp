@@ -78,6 +78,7 @@ class obj_test_barra : public ui::obj_parent_boton_interfaz {
 };
 
 TEST_F(TitleButtonsTest, TheOnlineTitlesSlideEveryNonBarInstanceAndTheSetUpOneDropsTheRival) {
+    ui::create_obj_back(game);
     go("room_online");
     auto card = button(500, 300, false);
     auto bar = game.world().create<obj_test_barra>(100, 800, 0, [](auto& b) { b.abajo = true; });
