@@ -37,7 +37,9 @@ void draw_fixed(Instance& self, const std::string& text, double x, double y, dou
 // [SECTION] the popup ----------------------------------------------------------------------
 
 void obj_creanubes::on_create() {
-    use_sprite(*this, "spr_encuesta");
+    // A dark panel reaching from above the title to below the Cancel button, so the white
+    // texts and both buttons stand on it.
+    use_sprite(*this, "spr_nube_popup");
     image_speed = 0;
     x = kCanvasWidth / 2.0;
     image_yscale = 0;

@@ -1,6 +1,6 @@
-// What the player reads outside the screens: the message box and the question box on the
-// offscreen canvas (their text must stand out from the box art; each is kept as a screenshot
-// artefact), and the toast's long form asked for by the caller.
+// What the player reads outside the screens: the message box, the question box and the cloud
+// popup on the offscreen canvas (their text must stand out from the box art; each is kept as a
+// screenshot artefact), and the toast's long form asked for by the caller.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "platform/video/offscreen_renderer.h"
 #include "tests/support/legibility/legibility.h"
 #include "tests/support/phone/phone.h"
+#include "ui/cloud_popup.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
 #include "ui/ui_setup.h"
@@ -91,6 +92,25 @@ TEST_F(Messages, TheUnderConstructionBoxReadsOnItsArtToo) {
     auto box = game.world().create<ui::obj_mensaje_construccion>(0, 0);
     const TextReading r = open_and_read(box, "construction-box.png");
     EXPECT_GT(r.pixels, 100);
+    EXPECT_GE(r.contrast, kReadable);
+}
+
+TEST_F(Messages, TheCloudPopupsTextsReadOnItsPanel) {
+    auto popup = game.world().create<ui::obj_creanubes>(0, 334, -10);
+    popup->setConfig({}, false, true, "busca_contrinc", "buscando_oponentes_online");
+    game.run_frames(90);
+    const auto dir = std::filesystem::path(ARTEFACT_DIR);
+    std::filesystem::create_directories(dir);
+    std::string error;
+    EXPECT_TRUE(game.platform().screenshot((dir / "cloud-popup.png").string(), error)) << error;
+    const std::vector<Rgba> with_text = canvas->read_canvas();
+    const std::string title = popup->texto_1, text = popup->texto_2;
+    popup->texto_1 = popup->texto_2 = "";
+    game.step();
+    const std::vector<Rgba> without = canvas->read_canvas();
+    const CanvasArea area{30, 334, 330, 334 + 130};
+    const TextReading r = read_text(with_text, without, area, kCanvasWidth);
+    EXPECT_GT(r.pixels, 300) << "the title and the message are drawn";
     EXPECT_GE(r.contrast, kReadable);
 }
 
