@@ -13,13 +13,17 @@ DecodePool::~DecodePool() {
         t.join();
 }
 
+void DecodePool::start() {
+    std::lock_guard lock(mutex_);
+    if (threads_.empty())
+        for (int i = 0; i < workers_; ++i)
+            threads_.emplace_back([this] { run(); });
+}
+
 void DecodePool::submit(std::shared_ptr<DecodeJob> job) {
-    if (workers_ <= 0) return;
     {
         std::lock_guard lock(mutex_);
-        if (threads_.empty())
-            for (int i = 0; i < workers_; ++i)
-                threads_.emplace_back([this] { run(); });
+        if (threads_.empty()) return;
         queue_.push_back(std::move(job));
     }
     wake_.notify_one();

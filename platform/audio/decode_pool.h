@@ -1,7 +1,7 @@
 #pragma once
 // A few worker threads that decode music ahead of the mixer. Work comes in jobs that each do a
 // step at a time and ask to go round again, so that every playing copy gets its turn. The
-// threads start with the first job and are joined when the pool goes.
+// threads start when first needed and are joined when the pool goes.
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -25,6 +25,9 @@ class DecodePool {
     DecodePool(const DecodePool&) = delete;
     DecodePool& operator=(const DecodePool&) = delete;
 
+    // Starts the workers, once; called on the game's side, so that a sound device's thread
+    // never waits for a thread to be made.
+    void start();
     // Queues the job; with no workers it is left to its owner, who does the work itself.
     void submit(std::shared_ptr<DecodeJob> job);
 

@@ -99,7 +99,10 @@ std::optional<VoiceId> Mixer::play(AssetId asset, int priority, bool loop) {
         if (!a.spare) a.spare = std::move(music);
         return std::nullopt;
     }
-    if (music) v.music = std::make_shared<MusicFeed>(std::move(music));
+    if (music) {
+        v.music = std::make_shared<MusicFeed>(std::move(music));
+        pool_.start();
+    }
     v.id = VoiceId{next_voice_++};
     v.asset = asset;
     v.pcm = a.pcm;
