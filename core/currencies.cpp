@@ -58,10 +58,10 @@ bool scr_crea(Game& game, int amount, double interval, double fromX, double from
     }
     const Ref<Instance> counter = currency_counter(game, currency);
     Ref<Spawner> spawner;
-    if (counter && amount > 0) {
+    if (counter) {
         spawner = game.world().create<Spawner>(fromX, fromY, kFlightDepth, [&](Spawner& s) {
             s.cant = amount;
-            s.tiempo = interval;
+            s.tiempo = std::max(1.0, interval);  // an alarm set at -1 would never fire
             s.xx = toX;
             s.yy = toY;
             s.sumar = sign;

@@ -69,6 +69,16 @@ TEST(CurrencyCounters, IconsFlyFromTheirStartToTheTarget) {
     EXPECT_NEAR(icon->y, counter->y, 1);
 }
 
+TEST(CurrencyCounters, AnIntervalBelowOneFrameStillEndsTheFlight) {
+    CurrencyRig rig("no-interval");
+    rig.set(Currency::Stars, 0);
+    auto counter = rig.stars();
+    ASSERT_TRUE(core::scr_crea_estrellas(rig.game, 2, -1, 0, 0, counter->x, counter->y));
+    EXPECT_EQ(rig.figures(*counter, 100).back(), "0002");
+    EXPECT_FALSE(counter->animating);
+    EXPECT_FALSE(rig.game.world().exists<core::CurrencySpawner>());
+}
+
 TEST(CurrencyCounters, ASpendBeyondTheBalanceChangesNothing) {
     CurrencyRig rig("refused");
     rig.set(Currency::Stars, 2);
