@@ -18,6 +18,7 @@
 #include "social/request_errors.h"
 #include "social/user_records.h"
 #include "songs/catalogue.h"
+#include "songs/difficulty_screen.h"
 #include "songs/dlc.h"
 #include "songs/dlc_index.h"
 #include "songs/play/autoplay.h"
@@ -49,7 +50,11 @@ void add_plain_room(Game& game, const char* name) {
 void register_rooms(Game& game) {
     if (!game.rooms().exists(kFirstRoom)) game.rooms().add(core::intro_room());
     game.rooms().add(ui::home_room(songs::reset_play_settings_on_home));
-    songs::register_song_list_room(game);
+    songs::register_song_list_room(game, [](Game& g) {
+        songs::play_globals(g).acertadas = 0;
+        songs::play_globals(g).acertadasp2 = 0;
+    });
+    songs::register_difficulty_room(game);
     game.rooms().add(social::profile_room(game));
     songs::register_play_rooms(game);
     add_plain_room(game, "room_tutorial");
