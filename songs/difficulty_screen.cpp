@@ -37,17 +37,18 @@ namespace {
 
 // The popup (340 x 520, hung from its top centre) holds every control of the screen.
 constexpr double kPopupX = 180, kPopupY = 140;
-constexpr double kLabelY = 30, kTitleY = 64, kLengthY = 96, kCaptionY = 500;
-constexpr double kPreviewX = 300, kPreviewY = 210;
-constexpr double kOptionsY = 250;
+constexpr double kLabelY = 30, kTitleY = 62, kLengthY = 94;
+constexpr double kPreviewX = 310, kPreviewY = 62;
+constexpr double kOptionsY = 122;
 constexpr double kOptionX[] = {24, 128, 232};
-constexpr double kPlayersPanelY = 345, kPlayersPanelScale = 0.44;
-constexpr double kPlayersY = 460, kPlayer1X = 100, kPlayer2X = 260;
-constexpr double kPlayY = 610;
+constexpr double kPlayersPanelY = 214, kPlayersPanelScale = 0.36;
+constexpr double kPlayersY = 316, kPlayer1X = 100, kPlayer2X = 260;
+constexpr double kPlayY = 450;
 constexpr double kPopInSeconds = 0.15, kPlayGrowSeconds = 0.3, kSlideSeconds = 0.25;
 constexpr int kScoresAlarm = 1, kScoresDelay = 10;
 constexpr int kShowAlarm = 1, kShowDelay = 18;  // 0.3 s
 constexpr double kTipShare = 0.35;
+constexpr int kInk = 0x6A5A5A;
 
 int sprite(Game& game, const char* name) {
     auto s = game.sprites().find(name);
@@ -88,7 +89,6 @@ void obj_popup_menu::on_create() {
         return ec == std::errc() && end == n.data() + n.size() ? core::scr_crea_ceros(v) : n;
     };
     length = two(sg.minutos_popup) + ":" + two(sg.segundos_popup);
-    caption = core::getTranslate(g, "ranking");
     alarm[kScoresAlarm] = kScoresDelay;
 }
 
@@ -123,10 +123,9 @@ void obj_popup_menu::on_draw() {
     game().draw_self(*this);
     if (image_yscale < 0.5) return;
     const int violet = core::globals(game()).palette.color_azul_violet;
-    popup_text(*this, label, kLabelY, 0.45, kWhite);
+    popup_text(*this, label, kLabelY, 0.45, kInk);
     popup_text(*this, title, kTitleY, 0.7, violet);
     popup_text(*this, length, kLengthY, 0.45, violet, 2);
-    popup_text(*this, caption, kCaptionY, 0.35, kWhite, 2);
 }
 
 // [SECTION] the Play button ----------------------------------------------------------------

@@ -21,7 +21,7 @@ class obj_popup_menu : public Instance {
     void on_user_event(int index) override;
     void on_draw() override;
 
-    std::string label, title, length, caption;
+    std::string label, title, length;
 };
 
 class obj_jugar_popup : public ui::obj_parent_botones {

@@ -31,10 +31,11 @@ constexpr int kFinishAlarm = 0;
 constexpr int kFinishDelay = 3;
 constexpr int kGlideEvent = 12;
 // Where the card's parts lie, from its centre (the card is 340 x 211).
-constexpr double kTextLeft = -155, kCaptionY = -88, kTitleY = -60, kLengthY = -34;
+constexpr double kTextLeft = -108, kCaptionY = -88, kTitleY = -60, kLengthY = -34;
 constexpr double kTicksX = 100, kTicksY = -74, kTickLabelY = -50, kTickLabelGap = 32;
-constexpr double kNoteY = 8;
-constexpr double kRowY = 62, kPreviewX = -132, kVideoX = -14, kRightX = 98;
+constexpr double kNoteX = 30, kNoteY = 10;
+constexpr int kInk = 0x6A5A5A;  // a grey for small print on the white card
+constexpr double kRowY = 62, kPreviewX = -132, kVideoX = -38, kRightX = 98;
 constexpr double kRewardX = 20, kRewardY = 14;
 constexpr const char* kNoTitle = "----------";
 
@@ -56,6 +57,19 @@ void text(obj_boton1& card, const std::string& s, double dx, double dy, double s
                          .yscale = scale,
                          .alpha = card.image_alpha,
                          .width = 300});
+}
+
+// A built-in sound's length; a sound not loaded yet is opened as a stream to read it.
+std::optional<double> sound_seconds(Game& game, const std::string& name) {
+    Audio& audio = game.platform().audio();
+    if (auto asset = audio.find_asset(name)) return audio.length(*asset);
+    auto path = game.platform().files().find_for_read("music/" + name + ".ogg");
+    if (!path) return std::nullopt;
+    const AssetResult stream = audio.create_stream(*path);
+    if (!stream.id) return std::nullopt;
+    const double seconds = audio.length(*stream.id);
+    audio.destroy_stream(*stream.id);
+    return seconds;
 }
 
 template <class T>
@@ -89,6 +103,16 @@ CardTexts card_texts(Game& game) {
 
 namespace {
 
+// The unlock buttons' labels read white on their violet.
+void style_label(ui::obj_parent_botones& b) {
+    ui::TextParams& t = b.activeText();
+    t._colorText = kWhite;
+    t._font = 0;
+    t._halign = 1;
+    t._valign = 1;
+    t._xscale = t._yscale = 0.5;
+}
+
 void make_unlock_buttons(obj_boton1& card, Game& game) {
     if (card.type == kTypeStars) {
         card.boton_comprar = follower<obj_comprar_estrellas>(card, kRightX, kRowY);
@@ -101,6 +125,8 @@ void make_unlock_buttons(obj_boton1& card, Game& game) {
         core::print(game, 2, "tipo de canción no esperado:", card.type);
         return;
     }
+    for (auto* b : {card.boton_comprar.get(), card.boton_video.get()})
+        if (b) style_label(*b);
     auto* buy = dynamic_cast<unlock_button_base*>(card.boton_comprar.get());
     buy->cual = card.cual;
     buy->cantidad = card.cantidad_diamantes;
@@ -178,9 +204,8 @@ void obj_boton1::take_length() {
             segundos = static_cast<int>(s.get<double>());
         }
     } else if (soundfile_musica.kind == SongMusic::Kind::sound) {
-        Audio& audio = game().platform().audio();
-        if (auto asset = audio.find_asset(soundfile_musica.name)) {
-            const int whole = static_cast<int>(audio.length(*asset));
+        if (auto seconds = sound_seconds(game(), soundfile_musica.name)) {
+            const int whole = static_cast<int>(*seconds);
             minutos = whole / 60;
             segundos = whole % 60;
         }
@@ -206,9 +231,7 @@ void obj_boton1::on_alarm(int index) {
 }
 
 void obj_boton1::draw_progress() {
-    const int white = kWhite;
-    text(*this, texts.txt_enganchado + " " + std::to_string(cual), kTextLeft, kCaptionY, 0.4,
-         white);
+    text(*this, texts.txt_enganchado + " " + std::to_string(cual), kTextLeft, kCaptionY, 0.4, kInk);
     Renderer& r = game().platform().video();
     if (const int ticks = sprite(game(), "spr_tilde"); ticks >= 0)
         r.draw_sprite_ext({ticks, static_cast<double>(index_tilde), x + kTicksX, y + kTicksY, 1, 1,
@@ -216,13 +239,14 @@ void obj_boton1::draw_progress() {
     const std::string* labels[] = {&texts.txt_tilde_easy, &texts.txt_tilde_normal,
                                    &texts.txt_tilde_hard};
     for (int i = 0; i < 3; ++i)
-        text(*this, *labels[i], kTicksX + (i - 1) * kTickLabelGap, kTickLabelY, 0.26, white, 1);
+        text(*this, *labels[i], kTicksX + (i - 1) * kTickLabelGap, kTickLabelY, 0.26, kInk, 1);
     if (!with_texts) return;
     if (todos_niveles_complet == 1 && recompensa_reclamada == 0) {
-        text(*this, texts.texto_recompensa1, 0, kNoteY - 16, 0.45, white, 1);
-        text(*this, texts.texto_recompensa2, 0, kNoteY + 4, 0.3, white, 1);
+        const int violet = core::globals(game()).palette.color_azul_violet;
+        text(*this, texts.texto_recompensa1, kNoteX, kNoteY - 16, 0.45, violet, 1);
+        text(*this, texts.texto_recompensa2, kNoteX, kNoteY + 4, 0.3, violet, 1);
     } else {
-        text(*this, texts.txt_completa_dif, 0, kNoteY, 0.32, white, 1, 2);
+        text(*this, texts.txt_completa_dif, kNoteX, kNoteY, 0.32, kInk, 1, 2);
     }
 }
 

@@ -9,7 +9,6 @@
 #include "songs/catalogue.h"
 #include "songs/song_state.h"
 #include "ui/back_controller.h"
-#include "ui/move_view.h"
 
 namespace lf::songs {
 
@@ -27,20 +26,11 @@ double card_half_width(Game& game, bool height) {
     return height ? info->height / 2.0 : info->width / 2.0;
 }
 
-// The home room scrolls when it carries the card below the screen's first height.
-void let_home_scroll(World& w) {
-    if (w.exists<ui::obj_move_view>()) return;
-    w.views_enabled = true;
-    w.views[0].visible = true;
-    w.create<ui::obj_move_view>(0, 0, 0);
-}
-
 void build_in_home(Game& game) {
     World& w = game.world();
     if (w.room_name() != "room_inicio") return;
     auto maker = w.first<obj_crea_cancion_random>();
     if (!maker) {
-        let_home_scroll(w);
         w.create<obj_canc_recomendada>(kCaptionX, kCaptionY, 0);
         maker = w.create<obj_crea_cancion_random>(kCaptionX, kCaptionY, 0);
     }

@@ -26,6 +26,7 @@ void simplePinch_updateViewMenu2(Instance& self, DragState& d) {
         d.activado = true;
         d.mouse_prev_y = p.y;
         d.pos_prev_y = self.y;
+        d.mouse_ult_frame = p.y;  // a new touch does not take its speed from the last one
     }
     if (p.released) d.activado = false;
     if (p.held) {
