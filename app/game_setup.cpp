@@ -29,6 +29,7 @@
 #include "songs/script_commands.h"
 #include "songs/song_globals.h"
 #include "songs/song_list_room.h"
+#include "songs/song_list_script.h"
 #include "songs/song_state.h"
 #include "ui/back_controller.h"
 #include "ui/bar_layout.h"
@@ -129,6 +130,7 @@ void add_game_commands(ScriptRunner& runner, Game& game) {
     });
     songs::add_script_commands(runner, game);
     songs::add_play_commands(runner, game);
+    songs::add_song_list_queries(runner, game);
 }
 
 }  // namespace lf

@@ -23,6 +23,7 @@
 #include "songs/song_globals.h"
 #include "songs/song_list_room.h"
 #include "songs/song_state.h"
+#include "ui/bar_layout.h"
 #include "ui/gate.h"
 #include "ui/loading.h"
 #include "ui/panels.h"
@@ -233,6 +234,7 @@ void register_difficulty_room(Game& game) {
     room.instances.push_back(place<ui::obj_player2>(kPlayer2X, kPopupY + kPlayersY));
     room.instances.push_back(place<obj_vistaprevia>(kPreviewX, kPopupY + kPreviewY));
     room.instances.push_back(place<obj_jugar_popup>(kPopupX, kPopupY + kPlayY));
+    ui::add_bars(room);
     room.creation_code = [](Game& g) {
         set_menu_backdrop(g);
         World& w = g.world();

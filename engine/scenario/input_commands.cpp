@@ -10,6 +10,8 @@ namespace lf {
 
 namespace {
 
+constexpr int kSwipeRestFrames = 3;
+
 std::optional<double> number(const std::string& s) {
     double v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
@@ -84,6 +86,33 @@ void add_input_commands(ScriptRunner& runner, ScriptHost& host) {
                            runner.frames(1);
                            return std::nullopt;
                        });
+    // A finger drawn from one point to another over FRAMES, held still a moment before it
+    // lifts so that a scrolled list stops where it was left.
+    runner.add_command(
+        "swipe", [&](const std::vector<std::string>& a) -> std::optional<std::string> {
+            constexpr const char* kUsage = "swipe needs X1 Y1 X2 Y2 FRAMES";
+            if (a.size() != 5) return kUsage;
+            double v[5];
+            for (int i = 0; i < 5; ++i) {
+                auto n = number(a[i]);
+                if (!n || *n < 0) return kUsage;
+                v[i] = *n;
+            }
+            const int frames = static_cast<int>(v[4]);
+            if (frames < 1) return kUsage;
+            Game& g = host.game();
+            g.input().pointer_down(0, v[0], v[1]);
+            runner.frames(1);
+            for (int f = 1; f <= frames; ++f) {
+                const double t = static_cast<double>(f) / frames;
+                g.input().pointer_move(0, v[0] + (v[2] - v[0]) * t, v[1] + (v[3] - v[1]) * t);
+                runner.frames(1);
+            }
+            runner.frames(kSwipeRestFrames);
+            g.input().pointer_up(0, v[2], v[3]);
+            runner.frames(1);
+            return std::nullopt;
+        });
     runner.add_command("key", [&](const std::vector<std::string>& a) -> std::optional<std::string> {
         auto code = a.size() == 1 ? key_from_name(a[0]) : std::nullopt;
         if (!code) return "key needs one key name";
