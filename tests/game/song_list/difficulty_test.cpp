@@ -3,7 +3,9 @@
 // `cual`, two players, and presses that close the screen or do not.
 #include "core/core_globals.h"
 #include "core/playerprefs.h"
+#include "songs/catalogue.h"
 #include "songs/difficulty_screen.h"
+#include "songs/dlc.h"
 #include "songs/play_settings.h"
 #include "songs/song_globals.h"
 #include "songs/song_state.h"
@@ -82,6 +84,27 @@ TEST_F(DifficultyTest, TheTwoPlayerOptionOpensTheTwoPlayerRoom) {
     g->run_frames(songs::kStartFrames + 5);
     EXPECT_EQ(g->world().room_name(), "room_dosjugadores");
     EXPECT_EQ(songs::play_settings(*g).cual, "cancion02");
+}
+
+TEST_F(DifficultyTest, AnOutdatedPackPlaysItsInstalledFilesWithoutWaiting) {
+    at_home();
+    Value& store = songs::dlc_state(*g)._dlc_json;
+    ASSERT_TRUE(store["dlc"].contains("musica7_dlc"));
+    store["dlc"]["musica7_dlc"]["version"] = 1;  // the server's is 2
+    songs::rebuild_catalogue(*g);
+    ASSERT_EQ(songs::song_data(*g, 7).instalado, songs::kOutdated);
+    songs::store_song_unlocked(*g, 7);
+    go("room_menu");
+    auto* card = card_of(7);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->instalado, 1);
+    scroll_to(*card);
+    tap(card->botonplay);
+    g->run_frames(30);
+    ASSERT_EQ(g->world().room_name(), "room_dificultad");
+    EXPECT_EQ(songs::globals(*g).cancion_instalada, 1);
+    tap(play_button());
+    EXPECT_EQ(play_button()->alarm[songs::kStartAlarm], songs::kStartFrames) << "no waiting";
 }
 
 TEST_F(DifficultyTest, APressOutsideThePopupGoesBackToTheList) {

@@ -60,12 +60,16 @@ struct SongListTest : HomeTest {
         });
         return found;
     }
-    // Puts view 0 over the card of `song`.
+    // Puts view 0 over the card (as far as the list goes) and lets the camera settle.
     void scroll_to(const songs::obj_boton1& card) {
         auto cam = g->world().first<ui::obj_move_view>();
         ASSERT_TRUE(cam);
         cam->y = card.y - 300;
-        g->run_frames(2);
+        for (int i = 0; i < 120; ++i) {
+            const double before = cam->y;
+            g->step();
+            if (cam->y == before) break;
+        }
     }
     void shot(const std::string& name) {
         std::filesystem::create_directories(ARTEFACT_DIR);
