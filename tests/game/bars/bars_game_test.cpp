@@ -155,19 +155,23 @@ TEST_F(BarsGame, EveryBottomBarDestinationIsReachedAndLeftAgain) {
         std::function<void(Game&)> go;
         const char* room;
         const char* tab;
-        bool back_key;  // else the home tab
+        bool back_key;     // else the home tab
+        bool coming_soon;  // a screen to come, which opens with its box
     };
     const Trip trips[] = {
-        {tap<ui::obj_botonplay>, "room_menu", "obj_botonplay", true},
-        {tap<ui::obj_botonplay>, "room_menu", "obj_botonplay", false},
-        {tap<ui::obj_boton_online>, "room_online", "obj_boton_online", false},
-        {tap<ui::obj_boton_torneos>, "room_torneos", "obj_boton_torneos", false},
+        {tap<ui::obj_botonplay>, "room_menu", "obj_botonplay", true, false},
+        {tap<ui::obj_botonplay>, "room_menu", "obj_botonplay", false, false},
+        {tap<ui::obj_boton_online>, "room_online", "obj_boton_online", false, true},
+        {tap<ui::obj_boton_torneos>, "room_torneos", "obj_boton_torneos", false, true},
     };
     for (const Trip& t : trips) {
         SCOPED_TRACE(std::string(t.room) + (t.back_key ? ", back with Back" : ", back home"));
         t.go(g);
         ASSERT_TRUE(launch.run_until_room(t.room, 5));
-        dismiss_box(g);
+        if (t.coming_soon)
+            dismiss_box(g);
+        else
+            g.run_frames(30);
         EXPECT_EQ(selected(g), std::vector<std::string>{t.tab});
         if (t.back_key)
             launch.back_key();
