@@ -30,13 +30,7 @@ struct CurrencyScreens : HomeTest {
         if (!w.exists<ui::obj_estrellitas>()) w.create<ui::obj_estrellitas>(232, 40, -450);
         if (!w.exists<ui::obj_shop_add_more>()) w.create<ui::obj_shop_add_more>(338, 40, -500);
         if (!w.exists<ui::obj_boton_shop>()) w.create<ui::obj_boton_shop>(300, 790, -400);
-        g.run_frames(60);
-    }
-    // The home room's scroller reads a touch's first frame against where the last touch ended,
-    // so a touch somewhere new flings the screen: the player's finger rests on the row first.
-    void rest_finger_at(Game& g, double y) {
-        tap(g, 4, y);
-        g.run_frames(90);
+        g.run_frames(150);  // the bars have popped in
     }
     void tap(Game& g, double x, double y) {
         g.input().pointer_down(0, x, y);
@@ -60,7 +54,6 @@ TEST_F(CurrencyScreens, TheShopOpensOverTheHomeRoom) {
     reach_home(launch);
     auto button = g.world().first<ui::obj_boton_shop>();
     ASSERT_TRUE(button);
-    rest_finger_at(g, button->y);
     tap(g, button->x, button->y);
     g.run_frames(60);
     auto shop = g.world().first<ui::obj_shop_menu>();
@@ -80,7 +73,6 @@ TEST_F(CurrencyScreens, TheDailyRewardIsClaimedOnTheHomeRoom) {
     keep(g, "daily-reward.png");
     const double before = core::number_or_zero(core::getUserValue(g, "diamantes"));
     const auto [bx, by] = g.world().room_to_screen(panel->boton->x, panel->boton->y);
-    rest_finger_at(g, by);
     tap(g, bx, by);
     EXPECT_EQ(core::number_or_zero(core::getUserValue(g, "diamantes")), before + 5);
     g.run_frames(40);
