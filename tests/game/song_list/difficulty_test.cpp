@@ -52,6 +52,7 @@ TEST_F(DifficultyTest, OpensOnNormalWithTheThreeBestScores) {
     EXPECT_EQ(option<ui::obj_botonhard>()->image_index, 0);
     EXPECT_EQ(core::globals(*g).duel.dificultad_string, "normal");
     EXPECT_EQ(option<ui::obj_player1>()->image_index, 1);
+    g->run_frames(20);  // the Play button has grown into place
     shot("difficulty-screen");
 }
 
