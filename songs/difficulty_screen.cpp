@@ -24,6 +24,7 @@
 #include "songs/song_list_room.h"
 #include "songs/song_state.h"
 #include "ui/bar_layout.h"
+#include "ui/bars.h"
 #include "ui/gate.h"
 #include "ui/loading.h"
 #include "ui/panels.h"
@@ -110,9 +111,12 @@ void obj_popup_menu::on_alarm(int index) {
 }
 
 void obj_popup_menu::on_step() {
-    if (!game().input().pointer(0).pressed) return;
+    const PointerState& p = game().input().pointer(0);
+    if (!p.pressed) return;
     World& w = world();
     if (w.exists<ui::obj_loading>() || w.exists<ui::obj_ranking_popup>()) return;
+    // The dimmed top bar still answers here: a press on it is the bar's, not a press outside.
+    if (ui::bar_element_at(game(), p.x, p.y)) return;
     if (ui::scr_not_pressed_on_me(*this)) event_user(kCloseScreenEvent);
 }
 

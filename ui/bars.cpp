@@ -88,6 +88,12 @@ void scr_mostrar_ui(Game& game, const std::optional<std::string>& which) {
         if (in_bar(*e, which) && (!which || !e->mostrar)) show(*e);
 }
 
+bool bar_element_at(Game& game, double gx, double gy) {
+    for (auto& e : bar_elements(game))
+        if (e->mostrar && e->visible && e->bbox().contains(gx, gy)) return true;
+    return false;
+}
+
 bool scr_check_rooms_interfaz(Game& game) {
     const std::string room = game.world().room_name();
     return room == "room_menu" || room == "room_inicio" || room == "room_dificultad" ||

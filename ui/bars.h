@@ -35,6 +35,9 @@ void scr_oculta_muestra_ui(Game& game);
 // "arriba" or "abajo" for one bar; no value for both.
 void scr_ocultar_ui(Game& game, const std::optional<std::string>& which = std::nullopt);
 void scr_mostrar_ui(Game& game, const std::optional<std::string>& which = std::nullopt);
+// A shown bar element lies at this screen-layer point (a popup that closes on a press outside
+// it leaves such a press to the bar).
+bool bar_element_at(Game& game, double gx, double gy);
 // The rooms in which the rating panel may be opened by key.
 bool scr_check_rooms_interfaz(Game& game);
 
