@@ -12,6 +12,7 @@
 #include "engine/game.h"
 #include "social/account.h"
 #include "social/czoapi_hooks.h"
+#include "social/friend_cards.h"
 #include "social/friend_state_button.h"
 #include "social/games_signin.h"
 #include "social/private_sync.h"
@@ -90,6 +91,7 @@ void register_hooks(Game& game) {
     social::register_czoapi_hooks(game);
     social::register_private_sync_hooks(game);
     social::register_friend_state_buttons(game);
+    social::register_friend_cards(game);
     ui::register_ui(game);
     songs::register_startup_hooks(game);
     songs::register_dlc_hooks(game);

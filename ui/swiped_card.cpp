@@ -18,6 +18,15 @@ bool rival_picked(Game& game) {
     return set(duel.id_enemigo) && set(duel.nombre_enemigo);
 }
 
+CardHooks& card_hooks(Game& game) {
+    return game.state<CardHooks>();
+}
+
+void obj_parent_lista::on_alarm(int index) {
+    if (auto& hook = card_hooks(game()).alarm; hook && hook(*this, index)) return;
+    obj_parent_botones::on_alarm(index);
+}
+
 void obj_parent_lista::on_create() {
     obj_parent_botones::on_create();
     isButton = false;

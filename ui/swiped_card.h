@@ -3,6 +3,7 @@
 // taps itself (its follower buttons do); a touch that starts in its band drags the row, never
 // right of where the card was made, and every move places the card's followers. While a duel
 // rival is picked the rows stay still. A card with a view shows only while it lies in it.
+#include <functional>
 #include <optional>
 
 #include "platform/value.h"
@@ -13,11 +14,20 @@ namespace lf::ui {
 
 inline constexpr int kCardVisibilityEvent = 11;
 
+class obj_parent_lista;
+
+// What the social side does with a card's alarms (its friend operations); true when it took it.
+struct CardHooks {
+    std::function<bool(obj_parent_lista& card, int alarm)> alarm;
+};
+CardHooks& card_hooks(Game& game);
+
 class obj_parent_lista : public obj_parent_botones {
   public:
     LF_OBJECT(obj_parent_lista)
     void on_create() override;
     void on_step() override;
+    void on_alarm(int index) override;
 
     // The card's user record; setting it up marks the card loaded.
     virtual void setVars(const Value& record);

@@ -14,12 +14,15 @@
 #include "online_game.h"
 #include "social/czoapi_user.h"
 #include "social/friend_actions.h"
+#include "social/friend_cards.h"
 #include "social/friend_state_button.h"
 #include "social/friendship.h"
 #include "social/private_sync.h"
 #include "social/user_records.h"
+#include "ui/follower.h"
 #include "ui/loading.h"
 #include "ui/message_box.h"
+#include "ui/swiped_card.h"
 
 namespace lf::test {
 namespace {
@@ -215,6 +218,85 @@ TEST(Friends, CancellingASentRequest) {
     ASSERT_TRUE(pair.settled(a));
     EXPECT_EQ(a.last_box(), "There was an error, try again in a few seconds.");
     EXPECT_EQ(a.state_of(b), social::kSolicitudEnviada);
+}
+
+// A request card with its two answer buttons, as the online screen makes it.
+Ref<ui::obj_boton1_aceptar_amigos> request_card(Phone& p, const Phone& from) {
+    auto card = p.game().world().create<ui::obj_boton1_aceptar_amigos>(20, 300);
+    card->setVars(social::getUserData(p.game(), from.id));
+    auto ok = ui::scr_crear_y_seguir<social::obj_ok_aceptar_amigo>(272, 400, *card);
+    auto no = ui::scr_crear_y_seguir<social::obj_no_aceptar_amigo>(110, 400, *card);
+    ok->cualsigo = no->cualsigo = card;
+    card->boton_ok = ok;
+    card->boton_no = no;
+    return card;
+}
+
+bool gone(Instance* i) {
+    return i == nullptr;
+}
+
+// The cards of the online screen run the operations: the request card answers and folds away,
+// the recently-connected card adds and cancels.
+TEST(Friends, TheCardsRunTheOperations) {
+    Pair pair;
+    Phone& a = pair.a;
+    Phone& b = *pair.b;
+    social::friend_add(*a.g.caller(), b.name);
+    ASSERT_TRUE(pair.settled(a));
+    ASSERT_TRUE(pair.sync(b));
+    b.last_box();
+
+    // Refusing asks first; OK denies and the card folds with its buttons.
+    auto card = request_card(b, a);
+    auto ok = card->boton_ok, no = card->boton_no;
+    no.as<social::obj_no_aceptar_amigo>()->on_click();
+    pair.step_until([&] { return bool(b.game().world().first<ui::obj_scr_mensaje_ok>()); });
+    auto box = b.game().world().first<ui::obj_scr_mensaje>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->txt, "Refuse friend request?");
+    EXPECT_EQ(social::estadoAmistad(social::getUserData(b.game(), a.id)),
+              social::kSolicitudRecibida);
+    b.game().world().first<ui::obj_scr_mensaje_ok>()->on_click();
+    ASSERT_TRUE(pair.step_until([&] { return gone(card.get()); }));
+    EXPECT_TRUE(gone(ok.get()) && gone(no.get()));
+    ASSERT_TRUE(pair.settled(b));
+    EXPECT_EQ(b.state_of(a), social::kSinRelacion);
+    ASSERT_TRUE(pair.sync(b));
+    EXPECT_TRUE(social::social_tables(b.game()).array_solicitudes.empty());
+
+    // A asks again; accepting asks nothing and is reported.
+    social::friend_add(*a.g.caller(), b.id);
+    ASSERT_TRUE(pair.settled(a));
+    ASSERT_TRUE(pair.sync(b));
+    card = request_card(b, a);
+    card->boton_ok.as<social::obj_ok_aceptar_amigo>()->on_click();
+    ASSERT_TRUE(pair.step_until([&] { return gone(card.get()); }));
+    ASSERT_TRUE(pair.settled(b));
+    EXPECT_EQ(b.state_of(a), social::kAmigo);
+    int reported = 0;
+    for (const auto& e : b.game().platform().services().analytics().events())
+        reported += e.name == "amigo_aceptado";
+    EXPECT_EQ(reported, 1);
+
+    // A removes B through a recently-connected card, then asks and cancels through it.
+    ASSERT_TRUE(pair.sync(a));
+    auto met = a.game().world().create<ui::obj_boton1_ultimos_conectados>(20, 500);
+    met->setVars(social::getUserData(a.game(), b.id));
+    for (const auto& [alarm, state] : {std::pair{social::kAlarmRemoveFriend, social::kSinRelacion},
+                                       {social::kAlarmAddFriend, social::kSolicitudEnviada},
+                                       {social::kAlarmCancelRequest, social::kSinRelacion}}) {
+        SCOPED_TRACE(alarm);
+        met->alarm[alarm] = 1;
+        a.game().step();
+        EXPECT_EQ(holds(a.game()), 1);
+        ASSERT_TRUE(pair.settled(a));
+        EXPECT_EQ(a.state_of(b), state);
+        ASSERT_TRUE(pair.sync(b));
+        EXPECT_EQ(b.state_of(a), state == social::kSolicitudEnviada ? social::kSolicitudRecibida
+                                                                    : social::kSinRelacion);
+    }
+    EXPECT_TRUE(met.get());  // this card does not fold
 }
 
 // The state button: its frame and label follow the state, and a tap asks its owner for the
