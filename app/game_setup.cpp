@@ -13,6 +13,7 @@
 #include "social/account.h"
 #include "social/czoapi_hooks.h"
 #include "social/friend_cards.h"
+#include "social/friend_search.h"
 #include "social/friend_state_button.h"
 #include "social/games_signin.h"
 #include "social/private_sync.h"
@@ -59,6 +60,7 @@ void register_rooms(Game& game) {
     });
     songs::register_difficulty_room(game);
     game.rooms().add(social::profile_room(game));
+    game.rooms().add(social::friend_search_room(game));
     songs::register_play_rooms(game);
     add_plain_room(game, "room_tutorial");
     ui::register_coming_soon_rooms(game);
