@@ -92,9 +92,14 @@ hold_key() {
   xdotool keyup --window "$WINDOW" "$1"
 }
 
-# Keeps a picture of the game window as the X server shows it.
+# Keeps a picture of the game window as the X server shows it. The window has a DirectColor
+# visual, whose pixels xwdtopnm reads without their colour map, so the picture is cut from the
+# whole screen's instead.
 window_shot() {
   mkdir -p "$ARTEFACTS"
-  xwd -id "$WINDOW" -silent | xwdtopnm 2> /dev/null | pnmtopng > "$ARTEFACTS/$1" ||
+  local x y w h
+  eval "$(xdotool getwindowgeometry --shell "$WINDOW" | sed -n 's/^X=/x=/p; s/^Y=/y=/p; s/^WIDTH=/w=/p; s/^HEIGHT=/h=/p')"
+  xwd -root -silent | xwdtopnm 2> /dev/null |
+    pnmcut -left "$x" -top "$y" -width "$w" -height "$h" | pnmtopng > "$ARTEFACTS/$1" ||
     fail "could not take a picture of the window"
 }

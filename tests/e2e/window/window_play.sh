@@ -17,9 +17,9 @@ stop_game
 
 start_game "$WORK/save"
 tap_until_room $PLAY_X $PLAY_Y room_inicio 60
-window_shot window-home.png
 # no game server here: the song list refresh fails and says so; the player closes the message
 sleep 3
+window_shot window-home.png
 click $OK_X $OK_Y
 sleep 1
 tap_until_room $LIST_X $LIST_Y room_menu 20
