@@ -34,6 +34,7 @@
 #include "songs/song_list_room.h"
 #include "songs/song_list_script.h"
 #include "songs/song_state.h"
+#include "songs/tutorial/tutorial_room.h"
 #include "ui/back_controller.h"
 #include "ui/bar_layout.h"
 #include "ui/home_room.h"
@@ -42,14 +43,6 @@
 namespace lf {
 
 namespace {
-
-// Rooms whose screens come with later work; start-up already leads into them.
-void add_plain_room(Game& game, const char* name) {
-    if (game.rooms().exists(name)) return;
-    RoomDef room;
-    room.name = name;
-    game.rooms().add(room);
-}
 
 void register_rooms(Game& game) {
     if (!game.rooms().exists(kFirstRoom)) game.rooms().add(core::intro_room());
@@ -62,8 +55,8 @@ void register_rooms(Game& game) {
     game.rooms().add(social::profile_room(game));
     game.rooms().add(social::friend_search_room(game));
     songs::register_play_rooms(game);
-    add_plain_room(game, "room_tutorial");
     ui::register_coming_soon_rooms(game);
+    songs::register_tutorial_room(game);
 }
 
 // What the account side asks of the song screens.
