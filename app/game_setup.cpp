@@ -8,6 +8,7 @@
 #include "core/hooks.h"
 #include "core/intro_room.h"
 #include "core/playerprefs.h"
+#include "core/testing_bot.h"
 #include "core/utils.h"
 #include "engine/game.h"
 #include "social/account.h"
@@ -105,6 +106,8 @@ void register_hooks(Game& game) {
     core::map_guard(game).is_song_map = [](Game& g, const Value& m) {
         return &m == &songs::globals(g).map_canciones;
     };
+    // The test bot lets the lane buttons play by themselves.
+    core::test_bot_hooks(game).self_play = songs::set_autoplay;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/hooks.h"
 #include "core/playerprefs.h"
 #include "core/print.h"
+#include "core/testing_bot.h"
 #include "core/user_data.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
@@ -37,7 +38,8 @@ void init_vars(Game& game) {
     g.isLogged = false;
     g.escaladoX = g.escaladoY = 1;
     game.platform().device().set_power_save(false);
-    // Nothing makes the test bot, so testing stays off in an ordinary run.
+    // Only the setting `testing` makes the test bot, so testing stays off in an ordinary run.
+    make_test_bot(game);
     g.bot_testeo = game.world().first_named("obj_bot_testeo").exists();
     g.testing = g.bot_testeo;
     g.recibi_confirmacion = false;

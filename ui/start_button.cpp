@@ -5,6 +5,7 @@
 #include "core/print.h"
 #include "core/record_member.h"
 #include "core/sound.h"
+#include "core/testing_bot.h"
 #include "core/title_screen.h"
 #include "core/translate.h"
 #include "core/tween.h"
@@ -20,6 +21,7 @@ namespace lf::ui {
 namespace {
 
 constexpr int kFoldAlarm = 9;  // the button base folds a button away on it
+constexpr double kBotPressFrames = 15;  // the test bot presses soon after the entrance
 
 }  // namespace
 
@@ -98,6 +100,7 @@ void obj_button_start_game::on_user_event(int index) {
     if (index == 9) {
         animando = false;
         fxDestello(*this);
+        if (core::globals(game()).bot_testeo) core::bot_press_in(game(), kBotPressFrames);
         return;
     }
     obj_parent_botones::on_user_event(index);

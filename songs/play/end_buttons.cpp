@@ -1,6 +1,7 @@
 #include "songs/play/end_buttons.h"
 
 #include "core/audio.h"
+#include "core/testing_bot.h"
 #include "core/translate.h"
 #include "engine/game.h"
 #include "platform/video/colour.h"
@@ -63,6 +64,7 @@ void obj_boton_restart_fin::on_alarm(int index) {
 void obj_continuar::on_create() {
     obj_parent_botones::on_create();
     titled(*this, "spr_boton_verde", "continuar", 0, kWhite);
+    core::botContinua(game());
 }
 
 void obj_continuar::on_click() {

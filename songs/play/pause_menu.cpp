@@ -2,6 +2,7 @@
 
 #include "core/audio.h"
 #include "core/draw_text.h"
+#include "core/testing_bot.h"
 #include "core/translate.h"
 #include "core/tween.h"
 #include "engine/game.h"
@@ -102,6 +103,7 @@ void obj_boton_home_pausa::on_create() {
     obj_parent_botones::on_create();
     labelled(*this, "salir");
     frame_for_panel(*this);
+    core::botContinua(game());
 }
 
 void obj_boton_home_pausa::on_click() {

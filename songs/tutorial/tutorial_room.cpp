@@ -66,7 +66,14 @@ void obj_skip_tutorial::on_pointer_pressed() {
 }
 
 void obj_skip_tutorial::on_pointer_released() {
-    if (!shrunk_) return;
+    if (shrunk_) skip();
+}
+
+void obj_skip_tutorial::on_user_event(int index) {
+    if (index == 10) skip();
+}
+
+void obj_skip_tutorial::skip() {
     Game& g = game();
     core::scr_play_sound(g, "sound_wow", false, 1);
     core::scr_analytics_event(g, "tutorial_skipped");

@@ -18,11 +18,13 @@ class obj_skip_tutorial : public Instance, public SkipOffer {
     void on_pointer_pressed() override;
     void on_pointer_released() override;
     void on_global_released() override;
+    void on_user_event(int index) override;  // 10: skip, as the test bot presses it
 
     void mostrarSkip() override;
 
   private:
     void slide_to(double to, double frames);
+    void skip();
     double target_x_ = kSkipWaitX, speed_ = 0;
     bool shrunk_ = false;
 };
