@@ -1,8 +1,6 @@
 #include "core/game_controller.h"
 
 #include "core/core_globals.h"
-#include "core/czoapi_transport.h"
-#include "core/print.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
 
@@ -19,16 +17,6 @@ void obj_gameController::on_create() {
     stream_id.reset();
     stream = 0;
     reintentos = 0;
-}
-
-// Y, in a testing run, switches the under-construction marks.
-void obj_gameController::on_step() {
-    Game& g = game();
-    if (!globals(g).testing || !g.input().key_pressed('y')) return;
-    bool& marks = czoapi_globals(g).underConstruction;
-    marks = !marks;
-    print(g, 1,
-          std::string("Under Construction ") + (marks ? "-- ACTIVADO --" : "--DESACTIVADO--"));
 }
 
 void obj_gameController::on_room_end() {

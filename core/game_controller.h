@@ -12,7 +12,7 @@ class obj_gameController : public Instance {
   public:
     LF_OBJECT(obj_gameController)
     void on_create() override;
-    void on_step() override;
+    void on_step() override;  // testing_keys.cpp
     void on_room_end() override;
 
     std::optional<AssetId> stream_id;  // a stream made from a song file

@@ -4,8 +4,11 @@
 #include "core/core_globals.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
+#include "songs/play/chart_adjusting.h"
+#include "songs/play/pause.h"
 #include "songs/play/play_display.h"
 #include "songs/play/play_driver.h"
+#include "songs/play/play_request.h"
 
 namespace lf::songs {
 
@@ -43,6 +46,27 @@ void obj_creanotas::developer_keys() {
     if (in.key_pressed(key::KpPlus)) divisorTiempoNotas += kDivisorStep;
     if (in.key_pressed('g')) toggle_glow(g);
     if (!core::globals(g).editando) velocidad += kLeadStep * (in.wheel_up() - in.wheel_down());
+    if (core::globals(g).testing) editor_keys();
+}
+
+// R writes what was recorded; E stops the song to adjust its notes and starts it again.
+void obj_creanotas::editor_keys() {
+    Game& g = game();
+    const InputState& in = g.input();
+    if (in.key_pressed('r')) {
+        const PlayRequest request = play_request(g);
+        write_recorded_chart(g, recording, request.numero_cancion, request.dificultad_string);
+    }
+    if (in.key_pressed('e')) {
+        if (pausa == 1) {
+            scr_reanudar(g, false);
+            editando = false;
+        } else {
+            editando = true;
+            scr_pausar(g, false);
+        }
+    }
+    if (editando && pausa == 1) adjust_notes(*this);
 }
 
 }  // namespace lf::songs

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/audio.h"
+#include "core/core_globals.h"
 #include "core/print.h"
 #include "engine/game.h"
 #include "songs/chart_loader.h"
@@ -47,6 +48,7 @@ void obj_creanotas::on_create() {
     boton_height = sprite_height_of(g, "spr_nota", 76);
     start_background_fade();
     const PlayRequest request = play_request(g);
+    editando = core::globals(g).editando;
     song = cargar_cancion_ini(*this, request.archivo);
     if (!song) return;
     cantNotasTotal = song->notas.cantTotal;
@@ -72,6 +74,11 @@ void obj_creanotas::on_step() {
     if (music_started && segundos_totales <= 0) {
         core::print(g, 2, "error leyendo tiempo de cancion");
         world().room_goto("room_inicio");
+        return;
+    }
+    // Recording: the music plays and the clock runs, with no note and no end.
+    if (editando) {
+        record_lanes(recording, g.input(), p.time);
         return;
     }
     if (segundos_totales - p.time > kEndMargin && cantNotasCreadas <= cantNotasTotal) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/core_globals.h"
 #include "engine/game.h"
 #include "platform/video/colour.h"
+#include "songs/play/chart_recording.h"
 #include "songs/play/hit_judging.h"
 #include "songs/play/lane_effects.h"
 #include "songs/play/lane_fire.h"
@@ -43,6 +45,8 @@ void obj_parentboton::set_lane(int lane, int region_key, int keyboard_key, bool 
 
 void obj_parentboton::on_create() {
     image_speed = 0;
+    if (core::globals(game()).editando && !botonp2)
+        key = kRecordKeys[static_cast<size_t>(buttonType - 1)];
     if (auto sprite = game().sprites().find("spr_boton")) {
         sprite_index = *sprite;
         const SpriteInfo* info = game().sprites().get(*sprite);

@@ -14,6 +14,12 @@
 
 namespace lf::songs {
 
+namespace {
+
+constexpr double kRecordingEndWatch = 5;  // seconds
+
+}  // namespace
+
 bool obj_creanotas::music_playing() {
     auto& tema = core::sound_state(game()).tema;
     return tema && game().platform().audio().is_playing(*tema);
@@ -91,11 +97,20 @@ void obj_creanotas::on_alarm(int index) {
             finish_duel_song();
             break;
         case kResyncAlarm:
-            if (endCancion) break;
+            if (endCancion || watch_recording_end()) break;
             resync_clock();
             alarm[kResyncAlarm] = kResyncFrames;
             break;
     }
+}
+
+// While recording, the end of the music (its position back at the start, or stopped) ends the
+// remaining-time label and the resync.
+bool obj_creanotas::watch_recording_end() {
+    if (!editando || play_globals(game()).time <= kRecordingEndWatch) return false;
+    if (music_playing() && music_position() > kRecordingEndWatch) return false;
+    world().with<obj_tiemporestante>([](obj_tiemporestante& t) { t.fin = true; });
+    return true;
 }
 
 bool obj_creanotas::begin_miss_grace() {

@@ -17,6 +17,7 @@
 
 #include "engine/instance.h"
 #include "songs/chart.h"
+#include "songs/play/chart_recording.h"
 #include "songs/play/play_state.h"
 
 namespace lf::songs {
@@ -67,7 +68,7 @@ class obj_creanotas : public Instance {
     void on_step() override;
     void on_alarm(int index) override;
     void on_user_event(int index) override;
-    void on_draw() override {}
+    void on_draw() override;  // in chart_adjusting.cpp
     void visit_fields(FieldVisitor& visitor) override;
 
     double velocidad = 1.6;
@@ -98,6 +99,9 @@ class obj_creanotas : public Instance {
     bool pasorecord = false;
     bool unavez_pendiente = false;
     bool music_started = false;  // the music-start timer has fired
+    // The chart editor: recording (from the global `editando`) or adjusting (key E).
+    bool editando = false;
+    ChartRecording recording;
     // The background cross-fade.
     double alpha_fondo1 = 1, alpha_fondo2 = 0.1;
     int index_actual1 = 1, index_actual2 = 2, cambia1 = 0, cantidad_subimagenes = 1;
@@ -124,6 +128,8 @@ class obj_creanotas : public Instance {
     void end_song();
     void finish_duel_song();
     void developer_keys();
+    void editor_keys();
+    bool watch_recording_end();
 };
 
 // Spawns one chart note (two copies with two players); the last built copy, or null when the

@@ -1,6 +1,7 @@
 #include "songs/play/play_rooms.h"
 
 #include "engine/game.h"
+#include "songs/play/chart_save_button.h"
 #include "songs/play/hit_line.h"
 #include "songs/play/lane_button.h"
 #include "songs/play/lane_effects.h"
@@ -149,6 +150,7 @@ RoomDef play_room(Game& game, const char* name, bool two_players) {
     if (two_players) add_player2(room);
     add_song_display(room, two_players);
     room.instances.push_back(place<obj_botonpausa>(kPauseButtonX, kPauseButtonY));
+    room.instances.push_back(place<obj_guardar>(kSaveButtonX, kSaveButtonY));
     room.creation_code = scr_gameplay_iniciado;
     return room;
 }
