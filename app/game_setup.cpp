@@ -35,6 +35,7 @@
 #include "songs/song_list_room.h"
 #include "songs/song_list_script.h"
 #include "songs/song_state.h"
+#include "songs/testing_cards.h"
 #include "songs/tutorial/tutorial_room.h"
 #include "ui/back_controller.h"
 #include "ui/bar_layout.h"
@@ -108,6 +109,7 @@ void register_hooks(Game& game) {
     };
     // The test bot lets the lane buttons play by themselves.
     core::test_bot_hooks(game).self_play = songs::set_autoplay;
+    songs::register_test_bot_cards(game);
 }
 
 }  // namespace
