@@ -1,4 +1,5 @@
 #include "social/friend_search.h"
+#include "social/menu_backdrop.h"
 
 #include <algorithm>
 #include <cctype>
@@ -128,16 +129,7 @@ void obj_buscar_amigos::on_click() {
 RoomDef friend_search_room(Game& game) {
     RoomDef room;
     room.name = kFriendSearchRoom;
-    Layer background;
-    background.name = "Background";
-    background.depth = 10000;
-    if (auto spr = game.sprites().find("spr_fondo_menu")) {
-        LayerBackground bg;
-        bg.sprite = *spr;
-        bg.stretch = true;
-        background.background = bg;
-    }
-    room.layers.push_back(background);
+    room.layers.push_back(menu_backdrop(game));
     room.creation_code = [](Game& g) {
         World& w = g.world();
         w.create<ui::obj_titulo_buscar_amigos>(0, 0, kDepth);

@@ -1,4 +1,5 @@
 #include "social/profile_room.h"
+#include "social/menu_backdrop.h"
 
 #include "core/core_globals.h"
 #include "core/record_member.h"
@@ -59,16 +60,7 @@ void make_fields(Game& game) {
 RoomDef profile_room(Game& game) {
     RoomDef room;
     room.name = kProfileRoom;
-    Layer background;
-    background.name = "Background";
-    background.depth = 10000;
-    if (auto spr = game.sprites().find("spr_fondo_menu")) {
-        LayerBackground bg;
-        bg.sprite = *spr;
-        bg.stretch = true;
-        background.background = bg;
-    }
-    room.layers.push_back(background);
+    room.layers.push_back(menu_backdrop(game));
     room.creation_code = [](Game& game) {
         make_title(game);
         make_fields(game);
