@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "compete/leaderboard.h"
 #include "compete/reference_scores.h"
 #include "core/core_globals.h"
 #include "core/czoapi.h"
@@ -94,6 +95,7 @@ void register_hooks(Game& game) {
     songs::register_dlc_hooks(game);
     songs::register_catalogue_hooks(game);
     compete::register_startup_hooks(game);
+    compete::register_leaderboard(game);
     register_social_song_hooks(game);
     core::register_error_reporting(game);
     // The sync's update question is answered where the exit question is.

@@ -98,4 +98,14 @@ void scr_draw_text_scaled(Instance& self, const std::string& text, double x, dou
     draw_in(*r, text, px, py, style, r->state().colour, self.image_alpha);
 }
 
+std::string literal_hash(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '#') out += '\\';
+        out += c;
+    }
+    return out;
+}
+
 }  // namespace lf::core

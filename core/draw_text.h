@@ -4,6 +4,7 @@
 // A given colour, font or alignment stays the current one for every later draw.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace lf {
 class Instance;
@@ -27,6 +28,8 @@ struct TextArgs {
 };
 
 void scr_draw_text(Instance& self, const std::string& text, const TextArgs& args = {});
+// The text with every "#" drawn as the sign, not as a line break (a place, a player's name).
+std::string literal_hash(std::string_view text);
 // The caller's sprite at its frame, scales times escaladoX and escaladoY, angle, blend, alpha.
 void scr_draw_sprite_scaled(Instance& self);
 void scr_draw_sprite_scaled(Instance& self, double x, double y, int sprite);

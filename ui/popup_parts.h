@@ -2,7 +2,11 @@
 // The parts of the leaderboard and standings popups that hold no rows yet: the dark band over
 // the screen above the popup, the list background under its frame, and the two list views that
 // scroll their camera view. The rows themselves belong to the leaderboard and tournament work.
+#include <string>
+#include <vector>
+
 #include "engine/instance.h"
+#include "ui/ranking_rows.h"
 #include "ui/scroll_view.h"
 
 namespace lf::ui {
@@ -55,10 +59,31 @@ class PopupListView : public Instance {
     DragState drag;
 };
 
+// The song's header and, once they came, the rows with their avatars (ranking_list.cpp).
 class obj_move_view_ranking : public PopupListView {
   public:
     LF_OBJECT(obj_move_view_ranking)
+    void on_create() override;
+    void on_draw_gui() override;
+    // Replaces the rows; the player's own (user id `own_id`) come out connected.
+    void set_rows(std::vector<TopPlayerRow> rows, std::int64_t own_id);
+    // The colour of a row's name and score: cyan for the player's own rows.
+    int row_colour(int index);
+
     int dif = 2;  // 1 easy, 2 normal, 3 hard
+    std::string texto_dificultad;
+    int color_dificultad = 0;
+    std::string remix, band, minutos, segundos;  // the song's header
+    std::vector<TopPlayerRow> arrayTopPlayersStructs;
+    int maximo = -1;
+    std::vector<int> mis_posiciones;
+    bool listo = false;
+    bool botonesCreados = false;
+
+  private:
+    void make_avatars();
+    void draw_header();
+    void draw_rows();
 };
 
 // While the standings are open the menu camera stands still; it is back at the top after.

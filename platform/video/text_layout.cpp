@@ -77,7 +77,9 @@ std::vector<TextLine> layout_text(std::string_view text, double wrap, const Meas
     std::vector<TextLine> lines;
     std::vector<std::uint32_t> para;
     for (std::uint32_t c : utf8_decode(text)) {
-        if (is_break(c)) {
+        if (c == '#' && !para.empty() && para.back() == '\\') {
+            para.back() = '#';  // "\#" writes the sign itself
+        } else if (is_break(c)) {
             wrap_paragraph(para, wrap, measure, lines);
             para.clear();
         } else {

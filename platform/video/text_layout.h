@@ -1,6 +1,7 @@
 #pragma once
-// Splits a text into the lines it is drawn in: "#" and "\n" break a line, and a wrap width (in
-// unscaled text units) breaks at spaces. A word wider than the wrap width keeps a line of its own.
+// Splits a text into the lines it is drawn in: "#" and "\n" break a line ("\#" draws the sign
+// itself), and a wrap width (in unscaled text units) breaks at spaces. A word wider than the wrap
+// width keeps a line of its own.
 #include <cstdint>
 #include <functional>
 #include <string>

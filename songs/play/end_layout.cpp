@@ -23,7 +23,8 @@ constexpr double kTwoPlayerScale = 0.55;
 constexpr double kTwoPlayerLabelX = 24;
 constexpr double kButtonsY = 580;
 constexpr double kRestartX = 76, kContinueX = 236;
-constexpr double kPositionY = 326;
+constexpr double kPositionX = 125, kRankingX = 280, kPositionY = 326;
+constexpr double kRankingScale = 0.55;
 constexpr double kRecordX = 300, kRecordY = 198;
 constexpr double kRowDepth = -1001, kBadgeDepth = -1002;
 
@@ -58,10 +59,14 @@ void obj_fin::lay_out_one_player() {
     if (pasorecord && !w.exists<obj_nuevo>()) w.create<obj_nuevo>(kRecordX, kRecordY, kBadgeDepth);
     if (!play_request(game()).jugando_torneo) {
         if (!w.exists<obj_puesto_fin_cancion>()) {
-            auto label = w.create<obj_puesto_fin_cancion>(kCanvasWidth / 2, kPositionY, kRowDepth);
+            auto label = w.create<obj_puesto_fin_cancion>(kPositionX, kPositionY, kRowDepth);
             // An answer that came before the label was laid out shows at once.
             if (label && score_answered) label->show(puesto);
         }
+        if (!w.exists<obj_ranking_fin>())
+            w.create<obj_ranking_fin>(kRankingX, kPositionY, kRowDepth, [](obj_ranking_fin& b) {
+                b.image_xscale = b.image_yscale = kRankingScale;
+            });
         w.create<obj_boton_restart_fin>(kRestartX, kButtonsY, kRowDepth);
     }
     row<obj_scorefin>(w, kOneColumnX, 0);

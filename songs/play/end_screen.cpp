@@ -113,6 +113,7 @@ void obj_fin::on_alarm(int index) {
 
 void obj_fin::on_user_event(int index) {
     if (index == 8) alarm[kLayoutAlarm] = kSecond;
+    if (index == kPostAgainEvent) alarm[kPostAlarm] = kPostDelay;
     if (index != 10) return;
     if (!core::scr_os_is_network_connected(game())) {
         // Play rooms drop message boxes; the request still reaches the log.

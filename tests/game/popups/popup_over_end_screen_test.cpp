@@ -36,7 +36,9 @@ TEST(PopupOverEndScreen, TheButtonsStepAsideForThePopupAndComeBack) {
         items.push_back(b);
     for (auto& b : w.every<songs::obj_puesto_fin_cancion>())
         items.push_back(b);
-    ASSERT_EQ(items.size(), 3u);
+    for (auto& b : w.every<songs::obj_ranking_fin>())
+        items.push_back(b);
+    ASSERT_EQ(items.size(), 4u);
     std::vector<double> placed;
     for (auto& item : items)
         placed.push_back(item->x);

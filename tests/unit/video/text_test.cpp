@@ -34,6 +34,8 @@ TEST(TextLayout, BreaksAtHashNewlineAndWrapWidth) {
         {"longword x", 30, {"longword", "x"}},  // a word wider than the wrap keeps its line
         {"aa bb#cc dd", 30, {"aa", "bb", "cc", "dd"}},
         {"", 100, {""}},
+        {"POS \\#2", -1, {"POS #2"}},  // an escaped sign is drawn, not a break
+        {"\\#4#x", -1, {"#4", "x"}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(lines_of(c.text, c.wrap), c.lines) << c.text;

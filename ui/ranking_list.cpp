@@ -1,0 +1,151 @@
+// The song leaderboard's list view: the song's header, the podium of the first three rows and
+// the numbered rows under it, each with its avatar; the player's own rows stand out in cyan.
+#include <algorithm>
+#include <string>
+
+#include "core/core_globals.h"
+#include "core/draw_text.h"
+#include "engine/game.h"
+#include "platform/canvas.h"
+#include "ui/avatar.h"
+#include "ui/popup_parts.h"
+#include "ui/popup_view.h"
+
+namespace lf::ui {
+
+namespace {
+
+constexpr int kCyan = 0xFFFF00;  // #00FFFF in the runtime's 0xBBGGRR form
+constexpr int kRed = 0x0000FF;
+constexpr double kHeaderDx = 185;
+constexpr double kRemixDy = 37, kBandDy = 61, kLengthDy = 88, kDifficultyDy = 133;
+constexpr double kPlaceDx = 46, kAvatarDx = 119, kAvatarDy = 15, kNameDx = 205, kScoreDx = 313;
+constexpr double kRowTextDy = 15;
+
+double row_step(Game& game) {
+    auto spr = game.sprites().find("spr_listado_ranking");
+    const SpriteInfo* info = spr ? game.sprites().get(*spr) : nullptr;
+    return info ? info->height / 10.0 - 1.5 : kRowHeight;
+}
+
+}  // namespace
+
+void obj_move_view_ranking::on_create() {
+    PopupListView::on_create();
+    const core::Palette& p = core::globals(game()).palette;
+    switch (dif) {
+        case 1:
+            texto_dificultad = "EASY", color_dificultad = p.color_verde_claro;
+            break;
+        case 3:
+            texto_dificultad = "HARD", color_dificultad = kRed;
+            break;
+        default:
+            texto_dificultad = "NORMAL", color_dificultad = p.color_amarillo;
+    }
+}
+
+void obj_move_view_ranking::set_rows(std::vector<TopPlayerRow> rows, std::int64_t own_id) {
+    arrayTopPlayersStructs = std::move(rows);
+    mis_posiciones.clear();
+    maximo = static_cast<int>(arrayTopPlayersStructs.size()) - 1;
+    for (int i = 0; i <= maximo; ++i) {
+        TopPlayerRow& row = arrayTopPlayersStructs[static_cast<size_t>(i)];
+        if (row.id_usuario != own_id) continue;
+        row.is_connected = true;
+        mis_posiciones.push_back(i);
+    }
+    listo = maximo >= 0;
+}
+
+int obj_move_view_ranking::row_colour(int index) {
+    if (std::find(mis_posiciones.begin(), mis_posiciones.end(), index) != mis_posiciones.end())
+        return kCyan;
+    return index < kPodiumPlaces ? kWhite : core::globals(game()).palette.color_azul_violet;
+}
+
+// Made once, on the first frame with rows; the list background grows to hold them.
+void obj_move_view_ranking::make_avatars() {
+    botonesCreados = true;
+    const double x0 = xstart, y0 = ystart, step = row_step(game());
+    for (int i = 0; i <= maximo; ++i) {
+        const TopPlayerRow& row = arrayTopPlayersStructs[static_cast<size_t>(i)];
+        const Offset at = i < kPodiumPlaces ? podium_spot(i).avatar
+                                            : Offset{kAvatarDx, row_dy(i, step) + kAvatarDy};
+        world()
+            .create<obj_avatar_ranking>(x0 + at.dx, y0 + at.dy, depth - 1,
+                                        [&](obj_avatar_ranking& a) {
+                                            a.mi_view = cualview;
+                                            a.rankingPosition = i < kPodiumPlaces ? i : -1;
+                                        })
+            ->userData = Value{{"is_connected", row.is_connected},
+                               {"id_usuario", row.id_usuario},
+                               {"username", row.username}};
+    }
+    const double rows = maximo + 1;
+    drag.yfinal = y0 + kRowHeight * rows;
+    world().with<obj_listado_ranking>(
+        [rows](obj_listado_ranking& b) { b.alto = kRowHeight * rows + kBackgroundBase; });
+}
+
+void obj_move_view_ranking::on_draw_gui() {
+    if (listo && maximo >= 0 && !botonesCreados) make_avatars();
+    draw_through_view(*this, cualview, [this] {
+        draw_header();
+        if (listo && maximo >= 0) draw_rows();
+    });
+}
+
+void obj_move_view_ranking::draw_header() {
+    const double x0 = xstart + kHeaderDx, y0 = ystart;
+    const auto line = [&](const std::string& text, double dy, int colour, double scale) {
+        core::scr_draw_text(*this, text,
+                            {.x = x0,
+                             .y = y0 + dy,
+                             .colour = colour,
+                             .font = 0,
+                             .halign = 1,
+                             .valign = 1,
+                             .xscale = scale,
+                             .yscale = scale});
+    };
+    line(remix, kRemixDy, kWhite, 0.5);
+    line(band, kBandDy, kWhite, 0.7);
+    line(minutos + ":" + segundos, kLengthDy, kWhite, 0.5);
+    line(texto_dificultad, kDifficultyDy, color_dificultad, 0.7);
+}
+
+void obj_move_view_ranking::draw_rows() {
+    const double x0 = xstart, y0 = ystart, step = row_step(game());
+    const auto text = [&](const std::string& s, double x, double y, int colour, double scale,
+                          int font) {
+        core::scr_draw_text(*this, s,
+                            {.x = x,
+                             .y = y,
+                             .colour = colour,
+                             .font = font,
+                             .halign = 1,
+                             .valign = 1,
+                             .xscale = scale,
+                             .yscale = scale});
+    };
+    for (int i = 0; i <= maximo; ++i) {
+        const TopPlayerRow& row = arrayTopPlayersStructs[static_cast<size_t>(i)];
+        const std::string cut = cut_name(row.username);
+        const double scale = row_text_scale(cut);
+        const std::string name = core::literal_hash(cut);
+        const std::string score = std::to_string(row.userScore);
+        if (i < kPodiumPlaces) {
+            const PodiumSpot spot = podium_spot(i);
+            text(name, x0 + spot.name.dx, y0 + spot.name.dy, row_colour(i), scale, 0);
+            text(score, x0 + spot.score.dx, y0 + spot.score.dy, row_colour(i), scale, 2);
+            continue;
+        }
+        const double y = y0 + row_dy(i, step) + kRowTextDy;
+        text(core::literal_hash("#" + std::to_string(i + 1)), x0 + kPlaceDx, y, kWhite, 0.6, 0);
+        text(name, x0 + kNameDx, y, row_colour(i), scale, 0);
+        text(score, x0 + kScoreDx, y, row_colour(i), scale, 2);
+    }
+}
+
+}  // namespace lf::ui
