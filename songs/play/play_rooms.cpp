@@ -1,6 +1,7 @@
 #include "songs/play/play_rooms.h"
 
 #include "engine/game.h"
+#include "songs/play/chart_delete_button.h"
 #include "songs/play/chart_save_button.h"
 #include "songs/play/hit_line.h"
 #include "songs/play/lane_button.h"
@@ -151,6 +152,7 @@ RoomDef play_room(Game& game, const char* name, bool two_players) {
     add_song_display(room, two_players);
     room.instances.push_back(place<obj_botonpausa>(kPauseButtonX, kPauseButtonY));
     room.instances.push_back(place<obj_guardar>(kSaveButtonX, kSaveButtonY));
+    room.instances.push_back(place<obj_borrar>(kDeleteButtonX, kDeleteButtonY));
     room.creation_code = scr_gameplay_iniciado;
     return room;
 }

@@ -10,6 +10,7 @@
 #include "platform/root/platform.h"
 #include "play_rig.h"
 #include "songs/play/autoplay.h"
+#include "songs/play/chart_delete_button.h"
 #include "songs/play/chart_save_button.h"
 #include "songs/play/note.h"
 #include "songs/play/play_globals.h"
@@ -100,6 +101,15 @@ TEST(ChartEditor, RecordsGreenRedGreenAndTheWrittenChartPlays) {
     g.input().pointer_up(0, save->x, save->y);
     g.step();
     EXPECT_EQ(saved_chart(g)->read_number("cant", "notas"), 4);
+    // The delete button takes the chart out of the save area again.
+    auto bin = g.world().first<songs::obj_borrar>();
+    ASSERT_TRUE(bin);
+    g.input().pointer_down(0, bin->x, bin->y);
+    g.step();
+    g.input().pointer_up(0, bin->x, bin->y);
+    g.step();
+    EXPECT_FALSE(in_save_area(g));
+    hold_key(g, 'r', 1);
 
     // Played as an ordinary song, the auto-player hits the four recorded notes.
     reopen(rig, false);
@@ -129,6 +139,7 @@ TEST(ChartEditor, AnEmptyRecordingIsNotWritten) {
     // Outside the recording mode there is no save button, and R writes nothing either.
     reopen(rig, false);
     EXPECT_FALSE(g.world().exists<songs::obj_guardar>());
+    EXPECT_FALSE(g.world().exists<songs::obj_borrar>());
     hold_key(g, 'r', 1);
     EXPECT_FALSE(in_save_area(g));
 }
