@@ -83,8 +83,7 @@ void obj_back::on_create() {
     const Value order = core::getConfigValue(g, "ordenamiento");
     if (order.is_string()) ordenamiento = order.get<std::string>();
     ordenamiento_array = split_order(ordenamiento);
-    respondioEncuesta =
-        static_cast<int>(core::number_or_zero(core::playerprefs_get(g, "encuesta", 0)));
+    respondioEncuesta = core::int_or_zero(core::playerprefs_get(g, "encuesta", 0));
     core::globals(g).duel.dificultad_string = "normal";
     if (respondioEncuesta == 0) {
         const Value t = core::getConfigValue(g, "tiempo_encuesta");

@@ -68,10 +68,6 @@ bool online_or_toast(Game& g) {
     return false;
 }
 
-int badge_count(const Value& v) {
-    return static_cast<int>(core::number_or_zero(v));
-}
-
 bool under_construction(Game& g) {
     return core::czoapi_globals(g).underConstruction;
 }
@@ -227,7 +223,7 @@ void obj_boton_amigos::on_create() {
 
 void obj_boton_amigos::on_room_start() {
     obj_parent_boton_interfaz::on_room_start();
-    cantidad_notificaciones = badge_count(core::globals(game()).friendsNotificationsUnread);
+    cantidad_notificaciones = core::int_or_zero(core::globals(game()).friendsNotificationsUnread);
 }
 
 void obj_boton_amigos::on_step() {
@@ -266,7 +262,7 @@ void obj_boton_notificaciones::on_create() {
 
 void obj_boton_notificaciones::on_room_start() {
     obj_parent_boton_interfaz::on_room_start();
-    cantidad_notificaciones = badge_count(core::globals(game()).userNotificationsUnread);
+    cantidad_notificaciones = core::int_or_zero(core::globals(game()).userNotificationsUnread);
 }
 
 void obj_boton_notificaciones::on_click() {

@@ -20,7 +20,7 @@ void use_sprite(Instance& self, const char* name) {
 }
 
 int stored_count(Game& g, const char* key) {
-    return static_cast<int>(core::number_or_zero(core::getUserValue(g, key, 0)));
+    return core::int_or_zero(core::getUserValue(g, key, 0));
 }
 
 // The stars fly from the panel towards the diamonds counter, one every quarter second.

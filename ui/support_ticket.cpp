@@ -69,8 +69,7 @@ void obj_consulta::on_create() {
     obj_parent_botones::on_create();
     click_gui = 1;
     Game& g = game();
-    cant_sugerencias =
-        static_cast<int>(core::number_or_zero(core::getUserValue(g, "sugerencias", 0)));
+    cant_sugerencias = core::int_or_zero(core::getUserValue(g, "sugerencias", 0));
     if (cant_sugerencias >= kMaxTickets) {
         destroy();
         return;
@@ -201,8 +200,7 @@ void obj_consulta::sent(bool ok) {
                            1, kShowBox);
         return;
     }
-    cant_sugerencias =
-        static_cast<int>(core::number_or_zero(core::getUserValue(g, "sugerencias", 0))) + 1;
+    cant_sugerencias = core::int_or_zero(core::getUserValue(g, "sugerencias", 0)) + 1;
     core::setUserValue(g, "sugerencias", cant_sugerencias);
     if (auto loader = world().first<obj_cargando>())
         loader->texto = core::getTranslate(g, "ticket_enviado", "Ticket sent");
