@@ -8,6 +8,7 @@
 #include "core/translate.h"
 #include "core/tween.h"
 #include "engine/game.h"
+#include "platform/device/toasts.h"
 #include "ui/back_controller.h"
 #include "ui/button.h"
 #include "ui/keyboard_keys.h"
@@ -64,7 +65,7 @@ void obj_texto::on_user_event(int index) {
 void obj_texto::confirm() {
     if (unavez == 1 || alarm[kTextBoxCloseAlarm] >= 0) return;  // already handed over
     Game& g = game();
-    const int length = static_cast<int>(char_count(texto));
+    const int length = static_cast<int>(utf8_length(texto));
     if (length < minimo) {
         core::getTranslate(g, "ingr_minimo", minimo, 1, kShowBox);
         return;

@@ -7,6 +7,7 @@
 #include "core/tween.h"
 #include "core/utils.h"
 #include "engine/game.h"
+#include "platform/device/toasts.h"
 #include "ui/loading.h"
 #include "ui/message_box.h"
 #include "ui/upper_case.h"
@@ -151,7 +152,7 @@ void CharacterKey::action() {
     KeyboardText* text = box();
     if (!text) return;
     const bool capital = mayusc == 1;
-    if (static_cast<int>(char_count(text->texto)) < text->maximo)
+    if (static_cast<int>(utf8_length(text->texto)) < text->maximo)
         text->texto += capital ? utf8_upper(l) : l;
     if (capital && releases_shift()) set_shift_all(world(), 0);
 }

@@ -13,13 +13,6 @@ bool continuation(char c) {
 
 }  // namespace
 
-std::size_t char_count(std::string_view text) {
-    std::size_t n = 0;
-    for (char c : text)
-        if (!continuation(c)) ++n;
-    return n;
-}
-
 void pop_char(std::string& text) {
     while (!text.empty() && continuation(text.back()))
         text.pop_back();

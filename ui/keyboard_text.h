@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace lf {
 class Instance;
@@ -26,7 +25,6 @@ struct TextReceiver {
     std::optional<std::string> text_teclado;
 };
 
-std::size_t char_count(std::string_view text);
 // Removes the last character; an empty text stays empty.
 void pop_char(std::string& text);
 // One line in font 2 at a fixed scale, whatever the caller's own scale; left and top aligned

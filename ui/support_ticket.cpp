@@ -8,6 +8,7 @@
 #include "core/tween.h"
 #include "core/user_data.h"
 #include "engine/game.h"
+#include "platform/device/toasts.h"
 #include "platform/root/platform.h"
 #include "ui/keyboard_text.h"
 #include "ui/loading.h"
@@ -34,12 +35,12 @@ std::string without_mail(const std::string& ticket) {
 }  // namespace
 
 bool ticket_text_valid(std::string_view text) {
-    const std::size_t n = char_count(text);
+    const std::size_t n = utf8_length(text);
     return n >= 11 && n <= 499;
 }
 
 bool ticket_mail_valid(std::string_view text) {
-    const std::size_t n = char_count(text);
+    const std::size_t n = utf8_length(text);
     if (n < 9 || n > 39) return false;
     for (char c : text)
         if (is_blank(c)) return false;
