@@ -17,6 +17,7 @@
 #include "ui/message_box.h"
 #include "ui/messages.h"
 #include "ui/move_view.h"
+#include "ui/use_sprite.h"
 
 namespace lf::ui {
 
@@ -24,10 +25,6 @@ namespace {
 
 constexpr int kBottomLabelGrey = 0xC0C0C0;
 constexpr double kBottomLabelY = 20, kBottomLabelScale = 0.4;
-
-void use_sprite(Instance& self, const char* name) {
-    if (auto spr = self.game().sprites().find(name)) self.sprite_index = *spr;
-}
 
 BarLabel bottom_label(const char* key, const char* english) {
     return {.key = key,

@@ -5,6 +5,7 @@
 #include "core/utils.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
+#include "ui/use_sprite.h"
 
 namespace lf::ui {
 
@@ -12,10 +13,6 @@ namespace {
 
 constexpr int kButtonsAlarm = 0, kCloseAlarm = 1;
 constexpr double kButtonsFrames = 30;
-
-void use_sprite(Instance& self, const char* name) {
-    if (auto spr = self.game().sprites().find(name)) self.sprite_index = *spr;
-}
 
 // Text at a fixed scale, whatever the popup's own scale.
 void draw_fixed(Instance& self, const std::string& text, double x, double y, double scale,

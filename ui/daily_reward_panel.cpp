@@ -8,6 +8,7 @@
 #include "core/translate.h"
 #include "core/utils.h"
 #include "engine/game.h"
+#include "ui/use_sprite.h"
 
 namespace lf::ui {
 
@@ -17,10 +18,6 @@ constexpr double kButtonDropShare = 0.069;
 constexpr double kFlightInterval = 15;
 constexpr int kFoldAlarm = 9;
 constexpr const char* kClaimedLine = "Próxima recompensa en ";
-
-void use_sprite(Instance& self, const char* name) {
-    if (auto spr = self.game().sprites().find(name)) self.sprite_index = *spr;
-}
 
 void text(Instance& self, const std::string& s, double dy, double scale, double alpha = 1) {
     core::scr_draw_text(self, s,

@@ -6,6 +6,7 @@
 #include "core/utils.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
+#include "ui/use_sprite.h"
 
 namespace lf::ui {
 
@@ -14,10 +15,6 @@ namespace {
 constexpr double kFrameRate = 60;
 constexpr double kFlashStart = 0.5, kFlashStep = 0.15;
 constexpr int kFlashGrey = 0xE6E6E6;
-
-void use_sprite(Instance& self, const char* name) {
-    if (auto spr = self.game().sprites().find(name)) self.sprite_index = *spr;
-}
 
 const SpriteInfo* sprite_info(const Instance& inst) {
     return inst.world().sprites().get(inst.sprite_index);

@@ -11,6 +11,7 @@
 #include "ui/loading.h"
 #include "ui/message_box.h"
 #include "ui/upper_case.h"
+#include "ui/use_sprite.h"
 
 namespace lf::ui {
 
@@ -20,10 +21,6 @@ constexpr int kRepeatAlarm = 0, kFastAlarm = 1;
 constexpr double kRepeatFrames = 60.0 / 3;
 constexpr double kFastFrames = 60;
 constexpr int kBlack = 0x000000;
-
-void use_sprite(Instance& self, const char* name) {
-    if (auto spr = self.game().sprites().find(name)) self.sprite_index = *spr;
-}
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "engine/game.h"
 #include "ui/loading.h"
 #include "ui/upper_case.h"
+#include "ui/use_sprite.h"
 
 namespace lf::ui {
 
@@ -18,10 +19,6 @@ namespace {
 constexpr int kButtonsAlarm = 0, kCloseAlarm = 1, kOkAlarm = 3, kCancelAlarm = 4;
 constexpr double kButtonsFrames = 60 / 4.0;
 constexpr double kTextWrap = 260;
-
-void use_sprite(Instance& self, const char* name) {
-    if (auto spr = self.game().sprites().find(name)) self.sprite_index = *spr;
-}
 
 }  // namespace
 

@@ -5,16 +5,13 @@
 #include "engine/game.h"
 #include "ui/move_view.h"
 #include "ui/popup_view.h"
+#include "ui/use_sprite.h"
 
 namespace lf::ui {
 
 namespace {
 
 constexpr double kBandFadeIn = 0.04, kBandFadeOut = 0.06;
-
-void use_sprite(Instance& self, const char* name) {
-    if (auto spr = self.game().sprites().find(name)) self.sprite_index = *spr;
-}
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "ui/cloud_popup.h"
 #include "ui/keyboard_text.h"
 #include "ui/messages.h"
+#include "ui/use_sprite.h"
 
 namespace lf::ui {
 
@@ -26,10 +27,6 @@ constexpr double kLightFrames = 15, kDarkFrames = 30;
 
 // The stars stand on the five slots of the panel's art.
 constexpr double kStarGap = 40, kStarsDy = 49, kStarScale = 0.8, kOkDy = 150, kNoDy = 215;
-
-void use_sprite(Instance& self, const char* name) {
-    if (auto spr = self.game().sprites().find(name)) self.sprite_index = *spr;
-}
 
 void shrink_away(Instance& self) {
     core::create_animation(

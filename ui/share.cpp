@@ -10,14 +10,11 @@
 #include "engine/game.h"
 #include "platform/root/platform.h"
 #include "ui/text_params.h"
+#include "ui/use_sprite.h"
 
 namespace lf::ui {
 
 namespace {
-
-void use_sprite(Instance& self, const char* name) {
-    if (auto spr = self.game().sprites().find(name)) self.sprite_index = *spr;
-}
 
 int stored_count(Game& g, const char* key) {
     return core::int_or_zero(core::getUserValue(g, key, 0));

@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "ui/messages.h"
 #include "ui/shop.h"
+#include "ui/use_sprite.h"
 
 namespace lf::ui {
 
@@ -14,10 +15,6 @@ namespace {
 constexpr int kLabelGrey = 0xC0C0C0;
 constexpr double kLabelDrop = 20;
 constexpr double kLabelScale = 0.4;
-
-void use_sprite(Instance& self, const char* name) {
-    if (auto spr = self.game().sprites().find(name)) self.sprite_index = *spr;
-}
 
 }  // namespace
 

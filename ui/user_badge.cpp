@@ -23,6 +23,7 @@
 #include "ui/messages.h"
 #include "ui/share.h"
 #include "ui/text_params.h"
+#include "ui/use_sprite.h"
 
 namespace lf::ui {
 
@@ -34,10 +35,6 @@ constexpr double kBackdropSeconds = 0.15, kBackdropFoldDelay = 0.3, kBackdropOpe
 constexpr double kEntryLabelShare = -0.27, kEntryLabelScale = 0.43;
 constexpr double kNameScale = 0.42, kCaptionScale = 0.3, kTextLeft = -26;
 constexpr double kTextRoom = 80;  // from the text's left to the drop-down arrow
-
-void use_sprite(Instance& self, const char* name) {
-    if (auto spr = self.game().sprites().find(name)) self.sprite_index = *spr;
-}
 
 std::string text_of(const Value& v) {
     if (v.is_string()) return v.get<std::string>();
