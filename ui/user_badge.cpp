@@ -34,7 +34,8 @@ constexpr double kEntryFoldSeconds = 0.1, kEntryFoldDelay = 0.2;
 constexpr double kBackdropSeconds = 0.15, kBackdropFoldDelay = 0.3, kBackdropOpen = 1.25;
 constexpr double kEntryLabelShare = -0.27, kEntryLabelScale = 0.43;
 constexpr double kNameScale = 0.42, kCaptionScale = 0.3, kTextLeft = -26;
-constexpr double kTextRoom = 80;  // from the text's left to the drop-down arrow
+constexpr double kTextRoom = 80;     // from the text's left to the drop-down arrow
+constexpr double kLargestId = 1e18;  // ids as text have at most 18 digits too
 
 std::string text_of(const Value& v) {
     if (v.is_string()) return v.get<std::string>();
@@ -65,8 +66,13 @@ void dress_as_entry(obj_parent_botones& entry) {
 std::optional<long long> own_server_id(Game& game) {
     const Value id = core::getUserValue(game, "id_usuario", Value());
     long long n = 0;
-    if (id.is_number()) {
-        n = static_cast<long long>(id.get<double>());
+    if (id.is_number_integer()) {
+        n = id.get<long long>();
+    } else if (id.is_number()) {
+        // A stored number beyond any id is no id, and would overflow the conversion.
+        const double d = id.get<double>();
+        if (!(d >= 1 && d < kLargestId)) return std::nullopt;
+        n = static_cast<long long>(d);
     } else if (id.is_string()) {
         const std::string s = id.get<std::string>();
         if (s.empty() || s.size() > 18) return std::nullopt;

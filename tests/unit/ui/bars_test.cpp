@@ -405,7 +405,8 @@ TEST_F(BarsTest, MyStatisticsNeedANetworkAndAServerIdAndNeverAskForUserZero) {
     const Row rows[] = {
         {true, Value(), false},      {true, Value(0), false},   {true, Value(""), false},
         {true, Value("abc"), false}, {false, Value(42), false}, {true, Value(42), true},
-        {true, Value("42"), true},
+        {true, Value("42"), true},   {true, Value(42.0), true}, {true, Value(1e300), false},
+        {true, Value(-7), false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.id.dump() + (r.network ? " online" : " offline"));
@@ -520,7 +521,6 @@ TEST_F(BarsTest, TheTestersSwitchHoldsTheFriendsTabBackUnlessItsFlagLetsItThroug
                   std::string(r.room_after) == "room_inicio");
     }
 }
-
 
 TEST_F(BarsTest, TheSummaryButtonLeadsHome) {
     go("room_menu");
