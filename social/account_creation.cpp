@@ -3,7 +3,9 @@
 #include "core/controllers.h"
 #include "core/core_globals.h"
 #include "core/czoapi.h"
+#include "core/czoapi_transport.h"
 #include "core/game_controller.h"
+#include "core/hooks.h"
 #include "core/print.h"
 #include "core/record_member.h"
 #include "core/request.h"
@@ -36,14 +38,36 @@ int reintentos(Game& game) {
     return controller ? controller->reintentos : 0;
 }
 
-void created(Instance& self, const Value& reply) {
-    // A reply without its id, name or token stores nothing; the flag stays for the next room.
-    if (!core::scr_callback_background_create_user(self, reply))
-        core::print(self.game(), 2, "The server account is still to be made");
+std::string push_token(Game& game) {
+    const Value token = core::member_of(core::globals(game).userData, "_gcm_token");
+    return token.is_string() ? token.get<std::string>() : "";
+}
+
+// A creation sent before the device had its push token leaves the server without one: the
+// token is handed over when it is there, or as soon as it comes, so pushes reach this player.
+void hand_over_push_token(Instance& self, const std::string& sent) {
+    Game& game = self.game();
+    const std::string now = push_token(game);
+    if (!sent.empty() && now == sent) return;
+    core::Hooks& h = core::hooks(game);
+    if (!now.empty() && h.czoapi_user_set_gcm_token)
+        h.czoapi_user_set_gcm_token(self, Value(now));
+    else
+        core::czoapi_globals(game).actualizar_en_el_server = true;
 }
 
 void send_creation(Instance& self, const std::string& name) {
     core::print(self.game(), 1, "Creando usuario en el server:", name);
+    const std::string sent = push_token(self.game());
+    auto created = [sent](Instance& caller, const Value& reply) {
+        // A reply without its id, name or token stores nothing; the flag stays for the next
+        // room.
+        if (!core::scr_callback_background_create_user(caller, reply)) {
+            core::print(caller.game(), 2, "The server account is still to be made");
+            return;
+        }
+        hand_over_push_token(caller, sent);
+    };
     czoapi_user_create(self, name, account_locale(self.game()), created, callbackErrorCreateUser);
 }
 

@@ -98,6 +98,22 @@ TEST(AccountCreation, AFirstRunMakesTheAccountAtItsFirstRoomStart) {
     EXPECT_EQ(rig.creations().size(), 1u);
 }
 
+TEST(AccountCreation, APushTokenThatComesAfterTheCreationIsHandedToTheServer) {
+    Rig rig;
+    Game& game = rig.game();
+    ASSERT_TRUE(rig.step_until([&] { return !record(game, "id_usuario").is_null(); }));
+    const auto sent = rig.creations();
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sent[0].params["gcm_token"], "") << "the creation went out before the token";
+    const auto name = name_sent(sent[0]);
+    ASSERT_TRUE(rig.step_until([&] {
+        const Value token = record(game, "_gcm_token");
+        return token.is_string() && !token.get<std::string>().empty() &&
+               rig.server.user_named(name)->gcm_token == token.get<std::string>();
+    }));
+    EXPECT_EQ(rig.server.requests_to("user/update_gcm_token").size(), 1u);
+}
+
 TEST(AccountCreation, OfflineNothingIsSent) {
     Rig rig({}, {"network=false"});
     rig.game().run_frames(30);

@@ -53,21 +53,18 @@ struct Phone {
         ASSERT_TRUE(made);
         id = *social::own_id(game());
         name = own("username").get<std::string>();
-        hand_push_token(server);
+        wait_for_push_token(server);
         game().world().room_goto("room_inicio");
         game().run_frames(3);
     }
-    // The first run makes its account before the push token exists, and nothing in the run
-    // sends the token afterwards: handed to the server here, as the token update does.
-    void hand_push_token(FakeServer& server) {
+    // The first run makes its account before the push token exists; the token follows it to
+    // the server once it comes, and pushes reach the player only from then on.
+    void wait_for_push_token(FakeServer& server) {
         ASSERT_TRUE(g.step_until([&] {
             const Value t = own("_gcm_token");
-            return t.is_string() && !t.get<std::string>().empty();
+            return t.is_string() && !t.get<std::string>().empty() &&
+                   server.user(id)->gcm_token == t.get<std::string>();
         }));
-        const std::string token = own("_gcm_token").get<std::string>();
-        if (server.user(id)->gcm_token == token) return;
-        social::czoapi_user_set_gcm_token(*g.caller(), token, {}, {});
-        ASSERT_TRUE(g.step_until([&] { return server.user(id)->gcm_token == token; }));
     }
     // The state of the other player as this phone's record of it says.
     int state_of(const Phone& other) {
