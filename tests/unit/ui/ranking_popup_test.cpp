@@ -12,6 +12,7 @@
 #include "ui/message_box.h"
 #include "ui/move_view.h"
 #include "ui/popup_ranking.h"
+#include "ui/ranking_tab.h"
 
 namespace lf::test {
 namespace {
@@ -123,6 +124,31 @@ TEST_F(RankingPopupTest, TheLeaderboardOpensBelowItsTopAndPutsTheEndScreenBack) 
         frames(8);
         EXPECT_TRUE(popup_gone());
     }
+}
+
+// Each tab takes its difficulty from where it stands; one exactly at 100 or 200 gets none and
+// opens nothing.
+TEST_F(RankingPopupTest, TheTabsOpenTheLeaderboardOfTheirDifficulty) {
+    go("room_dificultad");
+    World& w = game.world();
+    ui::create_ranking_tabs(w, 500, -10);
+    std::vector<int> levels;
+    for (auto& tab : w.every<ui::obj_ranking>())
+        levels.push_back(tab->dificultad);
+    EXPECT_EQ(levels, (std::vector<int>{1, 2, 3}));
+    for (auto& tab : w.every<ui::obj_ranking>())
+        EXPECT_FALSE(tab->texto.empty());
+    const struct {
+        double x;
+        int level;
+    } edges[] = {{99, 1}, {100, 0}, {101, 2}, {199, 2}, {200, 0}, {201, 3}};
+    for (const auto& e : edges)
+        EXPECT_EQ(ui::ranking_tab_difficulty(e.x), e.level) << e.x;
+
+    w.create<ui::obj_ranking>(100, 500, -10)->event_user(10);
+    EXPECT_FALSE(w.exists<ui::obj_ranking_popup>()) << "no difficulty, no popup";
+    w.every<ui::obj_ranking>()[1]->event_user(10);
+    EXPECT_EQ(loads, std::vector<int>{2});
 }
 
 TEST_F(RankingPopupTest, OfflineNeitherPopupOpensAndTheBoxSaysWhy) {
