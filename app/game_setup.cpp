@@ -18,6 +18,7 @@
 #include "social/friend_search.h"
 #include "social/friend_state_button.h"
 #include "social/games_signin.h"
+#include "social/online_screen.h"
 #include "social/private_sync.h"
 #include "social/profile_room.h"
 #include "social/request_errors.h"
@@ -57,6 +58,7 @@ void register_rooms(Game& game) {
     songs::register_difficulty_room(game);
     game.rooms().add(social::profile_room(game));
     game.rooms().add(social::friend_search_room(game));
+    game.rooms().add(social::online_room(game));
     songs::register_play_rooms(game);
     ui::register_coming_soon_rooms(game);
     songs::register_tutorial_room(game);
@@ -90,6 +92,7 @@ void register_hooks(Game& game) {
     social::register_private_sync_hooks(game);
     social::register_friend_state_buttons(game);
     social::register_friend_cards(game);
+    social::register_online_rows(game);
     ui::register_ui(game);
     songs::register_startup_hooks(game);
     songs::register_dlc_hooks(game);

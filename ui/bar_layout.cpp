@@ -95,8 +95,8 @@ RoomDef coming_soon_room(const std::string& name) {
 }
 
 void register_coming_soon_rooms(Game& game) {
-    for (const char* name : {"room_online", "room_torneos", "room_estadisticas",
-                             "room_configuracion", "room_datos_usuario", "room_notificaciones"})
+    for (const char* name : {"room_torneos", "room_estadisticas", "room_configuracion",
+                             "room_datos_usuario", "room_notificaciones"})
         if (!game.rooms().exists(name)) game.rooms().add(coming_soon_room(name));
 }
 

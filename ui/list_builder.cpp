@@ -109,6 +109,30 @@ void obj_crea_botones_notificaciones::on_user_event(int index) {
     if (index == kPrepareListEvent) marginYY = entry_height() + kBalloonGap;
 }
 
+RowHooks& row_hooks(Game& game) {
+    return game.state<RowHooks>();
+}
+
+namespace {
+
+void build_row(obj_parent_crea_botones& builder) {
+    if (auto& build = row_hooks(builder.game()).build) build(builder);
+}
+
+}  // namespace
+
+void obj_crea_botones_aceptar_amigos::createListButtons() {
+    build_row(*this);
+}
+
+void obj_crea_botones_ultimos_conectados::createListButtons() {
+    build_row(*this);
+}
+
+void obj_muestra_amigos::createListButtons() {
+    build_row(*this);
+}
+
 std::string obj_crea_botones_aceptar_amigos::caption() const {
     return core::getTranslate(game(), "solicitudes_amistad") + " (" + std::to_string(cantidad) +
            ")";

@@ -56,6 +56,7 @@ class obj_parent_crea_botones : public Instance {
     virtual std::string caption() const;
 
     int cantidad = 0;
+    double cuanto = 0;  // a row's y once it has entries, for a scroller's limit
     std::optional<EntryKind> cual_objeto;
     std::string texto_1, texto_2;
     Value botonParams;  // an array: entry i takes record i
@@ -68,6 +69,12 @@ class obj_parent_crea_botones : public Instance {
     // The height of the entry kind's sprite; 0 without one.
     double entry_height() const;
 };
+
+// The rows of the online screen are built by the social side, which registers this.
+struct RowHooks {
+    std::function<void(obj_parent_crea_botones& builder)> build;
+};
+RowHooks& row_hooks(Game& game);
 
 // The notification list, built as it is made: one balloon per notification, a balloon's
 // height and 10 px apart.
@@ -82,6 +89,7 @@ class obj_crea_botones_notificaciones : public obj_parent_crea_botones {
 class obj_crea_botones_aceptar_amigos : public obj_parent_crea_botones {
   public:
     LF_OBJECT(obj_crea_botones_aceptar_amigos)
+    void createListButtons() override;
     std::string caption() const override;
 };
 
@@ -89,6 +97,7 @@ class obj_crea_botones_aceptar_amigos : public obj_parent_crea_botones {
 class obj_crea_botones_ultimos_conectados : public obj_parent_crea_botones {
   public:
     LF_OBJECT(obj_crea_botones_ultimos_conectados)
+    void createListButtons() override;
     void on_create() override;
 };
 
@@ -96,6 +105,7 @@ class obj_crea_botones_ultimos_conectados : public obj_parent_crea_botones {
 class obj_muestra_amigos : public obj_parent_crea_botones {
   public:
     LF_OBJECT(obj_muestra_amigos)
+    void createListButtons() override;
     void on_create() override;
 };
 
