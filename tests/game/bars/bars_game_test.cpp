@@ -161,7 +161,7 @@ TEST_F(BarsGame, EveryBottomBarDestinationIsReachedAndLeftAgain) {
     const Trip trips[] = {
         {tap<ui::obj_botonplay>, "room_menu", "obj_botonplay", true, false},
         {tap<ui::obj_botonplay>, "room_menu", "obj_botonplay", false, false},
-        {tap<ui::obj_boton_online>, "room_online", "obj_boton_online", false, true},
+        {tap<ui::obj_boton_online>, "room_online", "obj_boton_online", false, false},
         {tap<ui::obj_boton_torneos>, "room_torneos", "obj_boton_torneos", false, true},
     };
     for (const Trip& t : trips) {
@@ -202,7 +202,7 @@ TEST_F(BarsGame, TheTopBarLeadsToItsScreensAndBackLeavesThem) {
         bool coming_soon;
     };
     const Trip trips[] = {
-        {"friends", tap<ui::obj_boton_amigos>, "room_online", true},
+        {"friends", tap<ui::obj_boton_amigos>, "room_online", false},
         {"the bell", tap<ui::obj_boton_notificaciones>, "room_notificaciones", true},
         {"my details",
          [&](Game& game) {
