@@ -19,6 +19,7 @@
 #include "engine/game.h"
 #include "platform/root/platform.h"
 #include "ui/back_key.h"
+#include "ui/display_panel.h"
 #include "ui/effects.h"
 #include "ui/loading.h"
 #include "ui/messages.h"
@@ -199,6 +200,10 @@ void obj_back::on_async(const AsyncEvent& event) {
     const int reply = id.get<int>();
     const bool yes = event.data.value("status", false) == true;
     Game& g = game();
+    if (pedir_view && *pedir_view == reply) {
+        log_asked_view(event.data);
+        return;
+    }
     if (salir && *salir == reply) {
         salir.reset();
         if (yes) g.platform().device().end_app();
@@ -242,9 +247,20 @@ void obj_back::testing_keys() {
         v.camera_x = zoomed ? 0 : -world().room_width() / 2;
         v.camera_y = zoomed ? 0 : -world().room_height() / 2;
     }
-    for (char c : {'g', 'o'})
-        if (in.key_pressed(key::of_char(c)))
-            core::print(g, 1, std::string("testing key ") + c + ": the tuning panel is not built");
+    if (in.key_pressed(key::of_char('g'))) open_display_panel(g);
+    if (in.key_pressed(key::of_char('o')) && !pedir_view)
+        pedir_view = g.platform().device().dialogs().ask_text("Cual view", "0");
+}
+
+void obj_back::log_asked_view(const Value& data) {
+    pedir_view.reset();
+    const Value result = data.value("result", Value(""));
+    const auto view = parse_prompt_int(result.is_string() ? result.get<std::string>() : "");
+    if (!view || *view < 0 || *view >= kViewCount) {
+        core::print(game(), 1, "Cual view: not a view number");
+        return;
+    }
+    core::print(game(), 1, view_settings_text(game(), *view));
 }
 
 void obj_back::on_user_event(int index) {

@@ -71,6 +71,8 @@ class obj_back : public Instance {
     bool error_canciones = false;
     int estrellas = 0;
     std::optional<int> salir;
+    // The open "which view?" prompt of the testing key O.
+    std::optional<int> pedir_view;
     int respondioEncuesta = 0;
     int buscando = 0, encontre = 0;
     // The bar elements in the order they registered (ui/bar_button_base.h keeps it).
@@ -80,6 +82,7 @@ class obj_back : public Instance {
     void refresh_on_home();
     void survey_due();
     void testing_keys();
+    void log_asked_view(const Value& data);
 };
 
 // Makes the controller once; later calls keep the first one.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/core_globals.h"
+#include "core/print.h"
 #include "core/translate.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
@@ -39,6 +40,7 @@ void box(Game& g, const char* key, const char* english) {
 // Rows 1 to 4: open panels close first, in every room.
 bool close_open_panel(World& w) {
     if (auto panel = named(w, "obj_gui_menu"); panel && panel->image_xscale == 1) {
+        core::print(panel->game(), 1, "Cerrando GUI menu Debug");
         panel->event_user(8);
         return true;
     }

@@ -1,0 +1,93 @@
+#pragma once
+// The display-tuning panel of a testing run: parameter records over the views, cameras, room
+// and scale globals, and one slider per value that drags it between half and one and a half
+// times its value at the bar's centre. The arrow steps the view the records act on. Presses
+// are read in screen-layer units, whatever the views show.
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/instance.h"
+
+namespace lf::ui {
+
+inline constexpr int kPanelCloseEvent = 8;
+inline constexpr int kPanelBuildEvent = 9;
+inline constexpr int kPanelListEvent = 10;
+inline constexpr double kPanelDepth = -13000;
+
+struct PanelParam {
+    std::string propName;
+    std::string valueType;  // "camera", "view" or empty
+    std::function<std::array<double, 2>()> getter;
+    std::function<void(double, double)> setter;
+};
+
+class obj_gui_menu : public Instance {
+  public:
+    LF_OBJECT(obj_gui_menu)
+    bool on_screen_layer() const override { return true; }
+    void on_create() override;
+    void on_step() override;
+    void on_user_event(int index) override;
+    void on_draw() override {}
+    void on_draw_gui() override;
+    void visit_fields(FieldVisitor& v) override;
+
+    // Shows the panel and its sliders.
+    void open();
+    std::string values_text(size_t index);
+
+    std::vector<PanelParam> parametros;
+    int seleccionado = 0;
+    int cualView = 0;
+    int unavez = 0;
+
+  private:
+    void list_params();
+    void build_sliders();
+    void close();
+};
+
+class obj_gui_button : public Instance {
+  public:
+    LF_OBJECT(obj_gui_button)
+    bool on_screen_layer() const override { return true; }
+    void on_step() override;
+    void on_user_event(int index) override;
+    void on_draw() override {}
+    void on_draw_gui() override;
+
+    int numeroParametro = 0;
+    int opcion = 0;
+    double initialValue = 0, myValue = 0;
+    double limitX1 = 0, limitX2 = 0, xInitial = 0;
+    std::string _text;
+    bool pressed = false;
+    Ref<obj_gui_menu> panel;
+
+  private:
+    void drag(obj_gui_menu& menu, double nx);
+};
+
+class obj_gui_flecha : public Instance {
+  public:
+    LF_OBJECT(obj_gui_flecha)
+    bool on_screen_layer() const override { return true; }
+    void on_step() override;
+    void on_draw() override {}
+    void on_draw_gui() override;
+    Ref<obj_gui_menu> panel;
+};
+
+// Key G of a testing run: makes the panel at the centre of the screen layer, or opens the one
+// that exists.
+Ref<obj_gui_menu> open_display_panel(Game& game);
+// A typed whole number; anything else (empty, letters, out of range) is refused.
+std::optional<int> parse_prompt_int(const std::string& text);
+// One line with the view's visibility, camera and port.
+std::string view_settings_text(Game& game, int view);
+
+}  // namespace lf::ui
