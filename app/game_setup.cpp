@@ -27,6 +27,7 @@
 #include "songs/difficulty_screen.h"
 #include "songs/dlc.h"
 #include "songs/dlc_index.h"
+#include "songs/pack_queue.h"
 #include "songs/play/autoplay.h"
 #include "songs/play/end_screen.h"
 #include "songs/play/play_globals.h"
@@ -105,6 +106,7 @@ void register_hooks(Game& game) {
     ui::BackHooks& back = ui::back_state(game).hooks;
     back.update_question = [](Game& g) { return &social::sync_state(g).go_to_google_play; };
     back.refresh_pack_index = [](ui::obj_back& b) { songs::refresh_pack_index(b); };
+    songs::register_pack_queue(game);
     // Core reports and guards song state it may not read itself.
     core::report_sources(game).numero_cancion = [](Game& g) {
         return songs::globals(g).numero_cancion;

@@ -37,6 +37,8 @@ constexpr size_t kMaxPacks = 10000;
 constexpr size_t kMaxPackNameSize = 19;           // "musica" + nine digits + "_dlc"
 constexpr size_t kQuotedName = 40;                // what a log line shows of a refused name
 constexpr double kMaxVersion = 9007199254740992;  // 2^53: every whole double below is exact
+constexpr size_t kMaxLabelSize = 200;
+constexpr double kMaxMinutes = 600;
 
 DlcRefreshState& refresh_state(Game& game) {
     return game.state<DlcRefreshState>();
@@ -66,13 +68,16 @@ void finish_ok(Game& game) {
 int64_t dlc_update_descriptors(Instance& caller, DlcOk ok, DlcError err) {
     Game& game = caller.game();
     DlcRefreshState& s = refresh_state(game);
-    if (s._dlc_find_updates_callback_ok || s._dlc_find_updates_callback_error) {
-        finish_error(game, -2, "Unable to download",
+    if (s.pending) {
+        // The pending refresh keeps its callbacks (and the loader hold its caller opened).
+        core::print(game, 1, "dlc: a song list refresh is already running");
+        run_callback(err, caller.ref(), caller.ref(), -2, "Unable to download",
                      "dlc_find_updates ERROR: There is already a current download in progress. "
                      "Wait until it finish");
         return core::kNoRequest;
     }
-    s._dlc_find_updates_callback_ok = ok ? std::move(ok) : DlcOk([](Instance&) {});
+    s.pending = true;
+    s._dlc_find_updates_callback_ok = std::move(ok);
     s._dlc_find_updates_callback_error = std::move(err);
     s.caller = caller.ref();
     const std::string url = dlc_state(game).entry_point + "dlc.json";
@@ -120,10 +125,60 @@ std::optional<int64_t> remote_version(const Value& descriptor) {
     return static_cast<int64_t>(d);
 }
 
+bool whole_in(const Value& v, double low, double high) {
+    if (!v.is_number()) return false;
+    const double d = v.get<double>();
+    return d >= low && d <= high && d == std::floor(d);
+}
+
+// Whether a known member of a remote descriptor has its type; unknown members are kept as
+// they are and never read.
+bool member_fits(const std::string& key, const Value& v) {
+    if (key == "label") return v.is_string() && v.get<std::string>().size() <= kMaxLabelSize;
+    if (key == "minutos") return whole_in(v, 0, kMaxMinutes);
+    if (key == "segundos") return whole_in(v, 0, 59);
+    if (key == "type") return whole_in(v, 0, 2);
+    return true;
+}
+
+Value checked_descriptor(Game& game, const std::string& name, const Value& descriptor) {
+    Value out = Value::object();
+    for (const auto& [key, v] : descriptor.items()) {
+        if (member_fits(key, v)) {
+            out[key] = v;
+            continue;
+        }
+        core::print(game, 2,
+                    "dlc: index entry " + name + ": member " + key + " skipped (" +
+                        json_dump(v).substr(0, kQuotedName) + ")");
+    }
+    return out;
+}
+
+// Reference scores are "N": [score of the 100th place, best score], both numbers from 0.
+Value checked_scores(Game& game, const Value& scores) {
+    Value out = Value::object();
+    for (const auto& [key, pair] : scores.items()) {
+        const bool fits = whole_song_number(Value(key)) && pair.is_array() && pair.size() == 2 &&
+                          whole_in(pair[0], 0, kMaxVersion) && whole_in(pair[1], 0, kMaxVersion);
+        if (fits)
+            out[key] = pair;
+        else
+            core::print(
+                game, 2,
+                "dlc: reference scores of " + json_dump(key.substr(0, kQuotedName)) + " skipped");
+    }
+    return out;
+}
+
 void keep_reference_scores(Game& game, const Value& index) {
     const Value scores = core::member_of(index, "puntajes");
-    if (scores.is_object() && !core::playerprefs_has(game, "top_puntajes"))
-        core::playerprefs_set(game, "top_puntajes", json_dump(scores));
+    if (scores.is_null() || core::playerprefs_has(game, "top_puntajes")) return;
+    if (!scores.is_object()) {
+        core::print(game, 2, "dlc: the index's reference scores are no map; skipped");
+        return;
+    }
+    core::playerprefs_set(game, "top_puntajes", json_dump(checked_scores(game, scores)));
 }
 
 }  // namespace
@@ -157,17 +212,13 @@ std::string dlc_merge_index(Game& game, const Value& index) {
         }
         const Value installed =
             local.contains(name) ? core::member_of(local[name], "version") : Value(0);
-        Value merged = descriptor;
+        Value merged = checked_descriptor(game, name, descriptor);
         merged["version"] = installed.is_number() ? installed : Value(0);
         merged["name"] = name;
         merged["remote_version"] = *v;
         local[name] = std::move(merged);
     }
-    SaveArea& files = game.platform().files();
-    const std::string key = game.platform().settings().get_text("store_secret_key", "");
-    auto path = files.path_for_write(kDlcLocalFile);
-    if (!path || !save_secured_map(*path, s._dlc_json, key))
-        core::print(game, 2, "dlc: the local pack store could not be saved");
+    dlc_save_store(game);
     return "";
 }
 

@@ -14,13 +14,15 @@ using DlcOk = Callback<>;
 using DlcError = Callback<int, const std::string&, const std::string&>;
 
 struct DlcRefreshState {
+    bool pending = false;
     DlcOk _dlc_find_updates_callback_ok;
     DlcError _dlc_find_updates_callback_error;
     Ref<Instance> caller;
 };
 
-// Sends the index request and returns its id; while one is pending it sends nothing, reports
-// code -2 through the pending refresh's error callback and returns -1.
+// Sends the index request and returns its id; while one is pending it sends nothing, answers
+// this caller's error callback with code -2 and returns -1. The pending refresh goes on with
+// its own callbacks.
 int64_t dlc_update_descriptors(Instance& caller, DlcOk ok, DlcError err);
 // Merges a decoded index into the local store; "" or what is wrong with it.
 std::string dlc_merge_index(Game& game, const Value& index);

@@ -50,7 +50,7 @@ double SongSpec::music_end() const {
     return grid.seconds_at(total_bars() * kBeatsPerBar);
 }
 
-SongList load_songs(const std::filesystem::path& path) {
+SongList load_songs(const std::filesystem::path& path, int first_number) {
     SongList list;
     std::ifstream in(path);
     if (!in) return {{}, path.string() + ": cannot be read"};
@@ -63,7 +63,7 @@ SongList load_songs(const std::filesystem::path& path) {
     }
     for (size_t i = 0; i < list.songs.size(); ++i) {
         std::string fault = check_song(list.songs[i]);
-        if (fault.empty() && list.songs[i].number != static_cast<int>(i))
+        if (fault.empty() && list.songs[i].number != first_number + static_cast<int>(i))
             fault = "songs out of order";
         if (!fault.empty()) return {{}, path.string() + ": " + fault};
     }

@@ -37,6 +37,7 @@ struct SongList {
     std::string error;  // names the file and the fault; empty when the list is good
 };
 
-SongList load_songs(const std::filesystem::path& path);
+// The songs must be numbered from `first_number` up, one after another.
+SongList load_songs(const std::filesystem::path& path, int first_number = 0);
 
 }  // namespace lf::assets
