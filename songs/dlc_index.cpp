@@ -259,6 +259,8 @@ void scr_callback_dlc_update_descriptors(Instance& self) {
                                "There are new songs available to download!", 1, kShowBox);
     }
     rebuild_catalogue(game);
+    for (const Ref<Instance>& r : game.world().every<Instance>())
+        if (r && r->object_name() == "obj_descargar_cancion") r->set_field("puedo", 1);
     queue_first_packs(game);
     build_song_of_the_day(game);
     calcularCancionesCompletadas(game);

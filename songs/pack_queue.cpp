@@ -110,10 +110,8 @@ void show_installed(Game& game, int song) {
                           static_cast<int>(card.get_field("ordenamiento").value_or(song))))
             card.botonplay = card.make_play_button();
     });
-    each_named(game, "obj_descargar_cancion", song, [](Instance& b) {
-        b.set_field("descargando", 0);
-        b.image_index = 0;
-    });
+    // Its download buttons have done their work.
+    each_named(game, "obj_descargar_cancion", song, [](Instance& b) { b.destroy(); });
     if (in_room(game, "room_dificultad")) globals(game).cancion_instalada = 1;
     const bool play_waits = game.world().exists<ui::obj_loading>() &&
                             whole_song_number(globals(game).numero_cancion) == song;
@@ -179,7 +177,8 @@ std::optional<int> download_frame(const Value& total, const Value& downloaded) {
     const auto percent = download_percent(total, downloaded);
     if (!percent) return std::nullopt;
     if (*percent <= 1) return kStartedFrame;
-    return std::clamp(static_cast<int>(std::round(*percent / 4.0)) - 1, 0, kLastFrame);
+    // Frame 0 is the idle button: a download under way never shows it (2 % would give 0).
+    return std::clamp(static_cast<int>(std::round(*percent / 4.0)) - 1, 1, kLastFrame);
 }
 
 void scr_callback_dlc_download_progress(Instance& self, const Value& descriptor, const Value& total,

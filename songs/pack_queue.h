@@ -31,7 +31,7 @@ void scr_callback_dlc_download_progress(Instance& self, const Value& descriptor,
                                         const Value& downloaded);
 
 // The download button's frame for a progress report: 3 up to 1 %, then round(percent / 4) - 1
-// within 0-24; nothing when the total is unknown (0 or not a number).
+// within 1-24 (0 is the idle button); nothing when the total is unknown (0 or not a number).
 std::optional<int> download_frame(const Value& total, const Value& downloaded);
 // The percent downloaded, or nothing when the total is unknown.
 std::optional<int> download_percent(const Value& total, const Value& downloaded);

@@ -93,6 +93,7 @@ void HttpClient::wait_for_loopback() {
 
 void HttpClient::collect() {
     for (auto& [id, transfer] : active_) {
+        if (paced(*transfer)) continue;
         if (auto progress = transfer->progress_event()) hold(std::move(*progress));
     }
     int left = 0;
@@ -102,14 +103,48 @@ void HttpClient::collect() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         const CURLcode outcome = message->data.result;
         curl_multi_remove_handle(multi_, transfer->handle());
-        for (Value& event : transfer->finish(outcome))
-            hold(std::move(event));
+        if (paced(*transfer)) {
+            hold_paced(transfer->finish(outcome));
+        } else {
+            for (Value& event : transfer->finish(outcome))
+                hold(std::move(event));
+        }
         active_.erase(transfer->id());
     }
 }
 
-void HttpClient::hold(Value data) {
-    held_.push_back({polls_ + std::max(0, options_.latency_frames), std::move(data)});
+void HttpClient::hold(Value data, int64_t extra_frames) {
+    held_.push_back(
+        {polls_ + std::max(0, options_.latency_frames) + extra_frames, std::move(data)});
+}
+
+bool HttpClient::paced(const HttpTransfer& transfer) const {
+    return options_.wait_for_loopback && options_.download_bytes_per_frame > 0 &&
+           transfer.is_download() && transfer.loopback();
+}
+
+// A finished download's progress, one report a frame of at most the paced bytes more, then
+// its end. A failed one is reported at once.
+void HttpClient::hold_paced(std::vector<Value> events) {
+    const Value& last = events.back();
+    const int64_t size = last.value("sizeDownloaded", int64_t{0});
+    const bool saved = last.value("status", -1) == 0 && last.value("http_status", 0) / 100 == 2;
+    if (!saved || size <= 0) {
+        for (Value& event : events)
+            hold(std::move(event));
+        return;
+    }
+    const int64_t step = options_.download_bytes_per_frame;
+    int64_t frame = 0;
+    for (int64_t sent = std::min(step, size);; sent = std::min(sent + step, size), ++frame) {
+        Value progress = last;
+        progress["status"] = 1;
+        progress["result"] = "";
+        progress["sizeDownloaded"] = sent;
+        hold(std::move(progress), frame);
+        if (sent == size) break;
+    }
+    hold(events.back(), frame + 1);
 }
 
 void HttpClient::release_due() {

@@ -41,6 +41,7 @@ class HttpClient {
     void set_network_connected(bool connected) { network_connected_ = connected; }
     bool network_connected() const { return network_connected_; }
     void set_latency_frames(int frames) { options_.latency_frames = frames; }
+    void set_download_bytes_per_frame(int64_t bytes) { options_.download_bytes_per_frame = bytes; }
     // Apply to requests made from now on.
     void set_timeouts(std::chrono::milliseconds connect, std::chrono::milliseconds request,
                       std::chrono::milliseconds download);
@@ -55,7 +56,9 @@ class HttpClient {
     void wait_for_loopback();
     bool loopback_in_flight() const;
     void collect();
-    void hold(Value data);
+    void hold(Value data, int64_t extra_frames = 0);
+    bool paced(const HttpTransfer& transfer) const;
+    void hold_paced(std::vector<Value> events);
     void release_due();
 
     struct Held {

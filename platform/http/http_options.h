@@ -14,6 +14,10 @@ struct HttpOptions {
     bool wait_for_loopback = false;
     // Frames every reply is held back by, on top of the above (tests of slow servers).
     int latency_frames = 0;
+    // Virtual clock: a finished loopback download's progress is handed out at most this many
+    // bytes a frame before its end, as over a slow line, so a run shows a download under way
+    // repeatably. 0: at once.
+    std::int64_t download_bytes_per_frame = 0;
     std::chrono::milliseconds connect_timeout{10'000};
     std::chrono::milliseconds request_timeout{60'000};    // whole request, reply included
     std::chrono::milliseconds download_timeout{600'000};  // whole download

@@ -39,6 +39,7 @@ class HttpTransfer {
     CURL* handle() const { return easy_; }
     int64_t id() const { return id_; }
     bool loopback() const { return loopback_; }
+    bool is_download() const { return is_download_; }
 
     // A progress report when bytes arrived since the last one (downloads only).
     std::optional<Value> progress_event();

@@ -145,6 +145,8 @@ void Platform::open_audio() {
 void Platform::open_services() {
     HttpOptions http;
     http.wait_for_loopback = setup_.headless;
+    http.download_bytes_per_frame =
+        static_cast<std::int64_t>(settings_.get_number("http_download_bytes_per_frame", 0));
     http_ = std::make_unique<HttpClient>(host_.queue, http);
 
     DeviceConfig dc;

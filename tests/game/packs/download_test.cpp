@@ -222,7 +222,7 @@ TEST(DownloadFrame, FollowsThePercentWithinTheButtonsFrames) {
         Value total, downloaded;
         std::optional<int> frame;
     } cases[] = {
-        {100, 0, 3},    {100, 1, 3},     {100, 2, 0},     {100, 40, 9},   {100, 100, 24},
+        {100, 0, 3},    {100, 1, 3},     {100, 2, 1},     {100, 40, 9},   {100, 100, 24},
         {100, 150, 24}, {0, 50, {}},     {-5, 1, {}},     {"100", 1, {}}, {Value(), 1, {}},
         {1000, 5, 3},   {1000, 996, 24}, {1000, 620, 15},
     };

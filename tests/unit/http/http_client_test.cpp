@@ -251,6 +251,34 @@ TEST_F(HttpClientTest, LatencyHoldsRepliesForThatManyFrames) {
     }
 }
 
+// On the virtual clock a paced download reports its bytes over the frames, then ends; a
+// failed one ends at once.
+TEST_F(HttpClientTest, APacedDownloadReportsItsBytesFrameByFrameThenEnds) {
+    const int64_t step = int64_t(test::TestServer::kFileSize) / 3 + 1;
+    client_.set_download_bytes_per_frame(step);
+    const int64_t id = client_.download(server_.url("/file.zip"), folder_ / "pack.zip");
+    const int64_t missing = client_.download(server_.url("/missing"), folder_ / "gone.zip");
+    std::vector<int64_t> sizes;
+    bool missing_failed = false;
+    for (int frame = 0; frame < 6; ++frame) {
+        client_.poll();
+        std::vector<Value> events = take_http(queue_);
+        for (const Value& e : events) {
+            if (e["id"] == missing) {
+                missing_failed = frame == 0 && e["status"] == 0 && e["http_status"] == 404;
+                continue;
+            }
+            ASSERT_EQ(e["id"], id);
+            sizes.push_back(e["status"] == 1 ? e["sizeDownloaded"].get<int64_t>() : -1);
+        }
+        EXPECT_LE(events.size(), frame == 0 ? 2u : 1u) << "one report a frame";
+    }
+    const int64_t size = test::TestServer::kFileSize;
+    EXPECT_EQ(sizes, (std::vector<int64_t>{step, 2 * step, size, -1}));
+    EXPECT_TRUE(missing_failed);
+    EXPECT_EQ(read_file(folder_ / "pack.zip"), test::TestServer::file_content());
+}
+
 TEST_F(HttpClientTest, SecureClientRefusesPlainHttpToRemoteHostsWithoutSending) {
     for (const char* url :
          {"http://192.0.2.1/api/v2/user", "ftp://127.0.0.1/x", "file:///etc/passwd", "not a url"}) {
