@@ -260,7 +260,8 @@ void scr_callback_dlc_update_descriptors(Instance& self) {
     }
     rebuild_catalogue(game);
     for (const Ref<Instance>& r : game.world().every<Instance>())
-        if (r && r->object_name() == "obj_descargar_cancion") r->set_field("puedo", 1);
+        if (r && std::string_view(r->object_name()) == "obj_descargar_cancion")
+            r->set_field("puedo", 1);
     queue_first_packs(game);
     build_song_of_the_day(game);
     calcularCancionesCompletadas(game);

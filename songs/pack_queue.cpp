@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 
+#include "core/audio.h"
 #include "core/print.h"
 #include "core/record_member.h"
 #include "core/translate.h"
@@ -18,6 +19,7 @@
 #include "songs/dlc.h"
 #include "songs/dlc_download.h"
 #include "songs/song_card.h"
+#include "songs/song_card_preview.h"
 #include "songs/song_globals.h"
 #include "songs/song_state.h"
 #include "ui/back_controller.h"
@@ -62,6 +64,12 @@ void each_card(Game& game, int song, const std::function<void(song_card_base&)>&
     });
 }
 
+void each_preview(Game& game, int song, const std::function<void(obj_vistaprevia&)>& body) {
+    game.world().with<obj_vistaprevia>([&](obj_vistaprevia& p) {
+        if (p.cual == song) body(p);
+    });
+}
+
 bool in_room(Game& game, const char* room) {
     return game.world().room_name() == room;
 }
@@ -93,6 +101,18 @@ void scr_descargar_cancion(Game& game, int song, bool hold_taken) {
         if (hold_taken) ui::scr_descargar(game);
         return;
     }
+    bool running = false;
+    each_preview(game, song, [&](obj_vistaprevia& p) { running = running || p.descargando == 1; });
+    each_preview(game, song, [&](obj_vistaprevia& p) {
+        p.instalado = 0;
+        if (!running) p.descargando = 1;
+    });
+    if (running) {
+        if (in_room(game, "room_dificultad")) globals(game).cancion_instalada = 0;
+        core::print(game, 0, "Ya se estaba descargando");
+        if (hold_taken) ui::scr_descargar(game);
+        return;
+    }
     if (hold_taken) queue_state(game).holders.insert(pack_name_of(d.descriptor));
     queue_pack_download(game, song);
 }
@@ -101,7 +121,7 @@ void scr_descargar_cancion(Game& game, int song, bool hold_taken) {
 
 namespace {
 
-void show_installed(Game& game, int song) {
+void show_installed(Game& game, int song, const SongMusic& audio) {
     each_card(game, song, [&](song_card_base& card) {
         card.set_field("instalado", 1);
         card.descargando = 0;
@@ -109,6 +129,16 @@ void show_installed(Game& game, int song) {
             song_unlocked(game, song,
                           static_cast<int>(card.get_field("ordenamiento").value_or(song))))
             card.botonplay = card.make_play_button();
+    });
+    each_preview(game, song, [&](obj_vistaprevia& p) {
+        p.cualreproducir = audio;
+        p.image_index = kPreviewIdle;
+        p.instalado = 1;
+        p.descargando = 0;
+        if (p.intentando_reproducir == 1) {
+            p.intentando_reproducir = 0;
+            core::reproducirVistaPrevia(p, audio.name, true);
+        }
     });
     // Its download buttons have done their work.
     each_named(game, "obj_descargar_cancion", song, [](Instance& b) { b.destroy(); });
@@ -129,7 +159,8 @@ void scr_callback_dlc_download_ok(Instance& self, const Value& descriptor) {
         globals(game).map_canciones[key] = kInstalled;
         globals(game).map_canciones[key + "_descriptor"] = descriptor;
         const Value music = dlc_find_files(game, descriptor, "*.ogg");
-        if (!music.is_null()) show_installed(game, *song);
+        if (music.is_array() && music[0].is_string())
+            show_installed(game, *song, SongMusic::file(music[0].get<std::string>()));
     }
     queue_idle_and_next(game, true);
     release_hold(game, pack_name_of(descriptor));
@@ -142,10 +173,10 @@ void scr_callback_dlc_download_err(Instance& self, const Value& descriptor, int 
     queue_idle_and_next(game, false);
     release_hold(game, pack_name_of(descriptor));
     if (const auto song = song_of(descriptor)) {
-        each_named(game, "obj_vistaprevia", *song, [](Instance& p) {
-            p.set_field("instalado", 0);
-            p.set_field("descargando", 0);
-            p.image_index = 0;
+        each_preview(game, *song, [](obj_vistaprevia& p) {
+            p.instalado = 0;
+            p.descargando = 0;
+            p.image_index = kPreviewIdle;
         });
         each_named(game, "obj_descargar_cancion", *song, [](Instance& b) {
             b.set_field("descargando", 0);
@@ -194,9 +225,9 @@ void scr_callback_dlc_download_progress(Instance& self, const Value& descriptor,
         b.set_field("porcentaje", percent ? *percent : -1);
         if (frame) b.image_index = *frame;
     });
-    each_named(game, "obj_vistaprevia", *song, [](Instance& p) {
-        p.set_field("descargando", 1);
-        p.set_field("instalado", 0);
+    each_preview(game, *song, [](obj_vistaprevia& p) {
+        p.descargando = 1;
+        p.instalado = 0;
     });
 }
 
