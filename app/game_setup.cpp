@@ -43,6 +43,7 @@
 #include "ui/back_controller.h"
 #include "ui/bar_layout.h"
 #include "ui/home_room.h"
+#include "ui/settings_room.h"
 #include "ui/ui_setup.h"
 
 namespace lf {
@@ -60,6 +61,7 @@ void register_rooms(Game& game) {
     game.rooms().add(social::profile_room(game));
     game.rooms().add(social::friend_search_room(game));
     game.rooms().add(social::online_room(game));
+    game.rooms().add(ui::settings_room());
     songs::register_play_rooms(game);
     ui::register_coming_soon_rooms(game);
     songs::register_tutorial_room(game);

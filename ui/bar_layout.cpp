@@ -80,7 +80,7 @@ void add_bars(RoomDef& room) {
     list.push_back(place<obj_interfaz>(kCanvasWidth / 2, kBottomBarY));
 }
 
-RoomDef coming_soon_room(const std::string& name) {
+RoomDef menu_room(const std::string& name) {
     RoomDef room;
     room.name = name;
     Layer background;
@@ -89,8 +89,13 @@ RoomDef coming_soon_room(const std::string& name) {
     room.layers.push_back(background);
     add_bars(room);
     if (auto title = title_of(name)) room.instances.push_back(*title);
-    room.instances.push_back(place<obj_room_blockeada>(0, 0));
     room.creation_code = set_backdrop;
+    return room;
+}
+
+RoomDef coming_soon_room(const std::string& name) {
+    RoomDef room = menu_room(name);
+    room.instances.push_back(place<obj_room_blockeada>(0, 0));
     return room;
 }
 

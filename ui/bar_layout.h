@@ -14,7 +14,9 @@ inline constexpr double kBottomBarY = 792;
 
 // Appends both bars' elements and the bar controller to a room, in registration order.
 void add_bars(RoomDef& room);
-// A screen of later work: backdrop, bars, obj_room_blockeada and a back title button.
+// A menu screen: the backdrop, the bars and, where the bars are hidden there, its title button.
+RoomDef menu_room(const std::string& name);
+// A screen of later work: a menu screen with obj_room_blockeada.
 RoomDef coming_soon_room(const std::string& name);
 // Registers the coming-soon rooms the bars lead to, where no screen is registered yet.
 void register_coming_soon_rooms(Game& game);

@@ -29,6 +29,7 @@ void LinkPanel::on_create() {
     label._font = 0;
     label._halign = label._valign = 1;
     label._xscale = label._yscale = 0.45;
+    label._colorText = kWhite;
 }
 
 void LinkPanel::on_click() {
@@ -57,7 +58,9 @@ void LinkPanel::on_alarm(int index) {
 void LinkPanel::on_draw() {
     if (!visible || sprite_index < 0) return;
     ownDraw();
-    const double left = x - 0.45 * sprite_width();
+    // The texts start right of the icon and wrap before the label.
+    const double left = x - 0.227 * sprite_width();
+    const double wrap = 0.33 * sprite_width();
     const double top = second_.empty() ? y : y - 10;
     core::scr_draw_text(*this, header_,
                         {.x = left,
@@ -67,7 +70,8 @@ void LinkPanel::on_draw() {
                          .halign = 0,
                          .valign = 1,
                          .xscale = 0.42,
-                         .yscale = 0.42});
+                         .yscale = 0.42,
+                         .width = wrap});
     if (!second_.empty())
         core::scr_draw_text(*this, second_,
                             {.x = left,
@@ -77,7 +81,8 @@ void LinkPanel::on_draw() {
                              .halign = 0,
                              .valign = 1,
                              .xscale = 0.34,
-                             .yscale = 0.34});
+                             .yscale = 0.34,
+                             .width = wrap});
 }
 
 LinkPanel::Texts obj_instagram::texts() const {

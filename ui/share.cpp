@@ -83,8 +83,9 @@ void obj_botoncompartir::on_draw() {
     if (!visible || sprite_index < 0) return;
     image_index = ya_comparti_juego == 1 ? 1 : 0;
     ownDraw();
+    // Between the share icon on the left and the reward on the right.
     core::scr_draw_text(*this, texto_panel,
-                        {.x = x,
+                        {.x = x + 5,
                          .y = y - 20,
                          .colour = kWhite,
                          .font = 2,
@@ -92,7 +93,7 @@ void obj_botoncompartir::on_draw() {
                          .valign = 1,
                          .xscale = 0.45,
                          .yscale = 0.45,
-                         .width = 0.8 * sprite_width()});
+                         .width = 0.38 * sprite_width()});
 }
 
 // [SECTION] the plain share buttons ---------------------------------------------------------

@@ -79,15 +79,18 @@ void obj_consulta::on_create() {
     core::create_animation(*this, 0.5, {"image_xscale", 0, 1, "image_yscale", 0, 1});
     TextParams& title = activeTitle();
     title._text = core::getTranslate(g, "contacto");
-    title._xx = 0;
+    // White, right of the headset icon.
+    title._xx = 15;
     title._yy = -9;
+    title._colorText = kWhite;
     title._font = 0;
     title._halign = title._valign = 1;
     title._xscale = title._yscale = 0.42;
     TextParams& text = activeText();
     text._text = core::getTranslate(g, "envianos_mensaje");
-    text._xx = 0;
+    text._xx = 15;
     text._yy = 11;
+    text._colorText = kWhite;
     text._font = 2;
     text._halign = text._valign = 1;
     text._xscale = text._yscale = 0.34;

@@ -221,7 +221,7 @@ TEST_F(BarsGame, TheTopBarLeadsToItsScreensAndBackLeavesThem) {
              open_badge(game);
              tap<ui::obj_boton_configuracion>(game);
          },
-         "room_configuracion", true},
+         "room_configuracion", false},
     };
     for (const Trip& t : trips) {
         SCOPED_TRACE(t.what);
@@ -239,6 +239,33 @@ TEST_F(BarsGame, TheTopBarLeadsToItsScreensAndBackLeavesThem) {
         g.run_frames(30);
         EXPECT_FALSE(g.world().first<ui::obj_usuario>()->open());
     }
+}
+
+TEST_F(BarsGame, TheConfigurationScreenHoldsSharingTheLinksAndTheSupportTicket) {
+    played_once();
+    HomeLaunch launch(save, online(), true);
+    Game& g = launch.game;
+    reach_home(launch);
+    auto badge = g.world().first<ui::obj_usuario>();
+    tap_at(g, badge->x, badge->y);
+    g.run_frames(30);
+    tap<ui::obj_boton_configuracion>(g);
+    ASSERT_TRUE(launch.run_until_room("room_configuracion", 5));
+    g.run_frames(60);
+    World& w = g.world();
+    EXPECT_FALSE(w.exists<ui::obj_mensaje_construccion>());
+    for (const char* name :
+         {"obj_botoncompartir", "obj_instagram", "obj_CZS", "obj_whatsapp", "obj_consulta"}) {
+        auto panel = w.first_named(name);
+        ASSERT_TRUE(panel) << name;
+        EXPECT_TRUE(panel->visible) << name;
+        EXPECT_GT(panel->y, 60) << name << " stands below the title bar";
+        EXPECT_LT(panel->y + panel->sprite_height() / 2, kCanvasHeight) << name;
+    }
+    std::filesystem::create_directories(ARTEFACT_DIR);
+    std::string error;
+    EXPECT_TRUE(g.platform().screenshot(std::string(ARTEFACT_DIR) + "/settings-room.png", error))
+        << error;
 }
 
 }  // namespace
