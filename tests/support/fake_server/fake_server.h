@@ -154,6 +154,9 @@ class FakeServer {
     std::vector<Challenge> challenges() const;
     std::int64_t add_tournament(const TournamentSeed& seed);
     void add_tournament_score(std::int64_t tournament, std::int64_t user_id, std::int64_t score);
+    // The tournaments the server makes itself as its clock goes (none until set).
+    void set_schedule(std::vector<ScheduleKind> schedule);
+    std::vector<Tournament> tournaments() const;
     void add_board_score(std::int64_t song, std::int64_t difficulty, std::int64_t user_id,
                          std::int64_t score);
     bool add_pack(const std::string& name, int version, std::string zip,

@@ -100,6 +100,20 @@ void FakeServer::add_tournament_score(std::int64_t tournament, std::int64_t user
         it->second.entries.push_back({user_id, score, state_.next_seq++});
 }
 
+void FakeServer::set_schedule(std::vector<ScheduleKind> schedule) {
+    std::lock_guard lock(mutex_);
+    state_.schedule = std::move(schedule);
+    state_.settle();
+}
+
+std::vector<Tournament> FakeServer::tournaments() const {
+    std::lock_guard lock(mutex_);
+    std::vector<Tournament> list;
+    for (const auto& [id, t] : state_.tournaments)
+        list.push_back(t);
+    return list;
+}
+
 void FakeServer::add_board_score(std::int64_t song, std::int64_t difficulty, std::int64_t user_id,
                                  std::int64_t score) {
     std::lock_guard lock(mutex_);

@@ -2,11 +2,13 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "platform/json_text.h"
 #include "tests/support/fake_server/fake_server.h"
 
 namespace {
@@ -22,6 +24,7 @@ struct Arguments {
     int port = 8787;
     std::string api_password;
     std::string data_dir;
+    std::string tournaments;  // a schedule file; empty: the built-in schedule
 };
 
 void usage() {
@@ -29,7 +32,9 @@ void usage() {
                  "  --port N          listen on 127.0.0.1:N (default 8787; 0: any free port)\n"
                  "  --api-password P  the shared password of the request hashes\n"
                  "                    (default: the LANEFALL_API_PASSWORD environment value)\n"
-                 "  --data DIR        serve the song packs of DIR (dlc.json and its zips)\n";
+                 "  --data DIR        serve the song packs of DIR (dlc.json and its zips)\n"
+                 "  --tournaments F   run the tournament schedule of file F instead of the\n"
+                 "                    built-in hourly, daily and weekly tournaments\n";
 }
 
 bool parse_port(const std::string& text, int& port) {
@@ -51,10 +56,35 @@ bool parse(int argc, char** argv, Arguments& args) {
             args.api_password = value;
             continue;
         }
+        if (flag == "--tournaments") {
+            args.tournaments = value;
+            continue;
+        }
         if (flag == "--data") {
             args.data_dir = value;
             continue;
         }
+        return false;
+    }
+    return true;
+}
+
+// A schedule file of at most 1 MB; its problem is printed.
+bool load_schedule(const std::string& path, std::vector<lf::ScheduleKind>& schedule) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text(1 << 20, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(in ? text.size() : in.gcount()));
+    if (!in && !in.eof()) {
+        std::cerr << "tournaments: cannot read " << path << "\n";
+        return false;
+    }
+    std::string error;
+    const lf::Value doc = lf::json_nesting_within(text) ? lf::Value::parse(text, nullptr, false)
+                                                       : lf::Value();
+    schedule = lf::parse_schedule(doc, error);
+    if (schedule.empty()) {
+        std::cerr << "tournaments: " << path << ": " << (error.empty() ? "no kinds" : error) << "\n";
         return false;
     }
     return true;
@@ -86,6 +116,9 @@ int main(int argc, char** argv) {
         for (const auto& problem : server.load_pack_folder(args.data_dir))
             std::cerr << "packs: " << problem << "\n";
     }
+    auto schedule = lf::builtin_schedule();
+    if (!args.tournaments.empty() && !load_schedule(args.tournaments, schedule)) return 2;
+    server.set_schedule(std::move(schedule));
     if (!server.start(args.port)) {
         std::cerr << "cannot listen on 127.0.0.1:" << args.port << "\n";
         return 1;

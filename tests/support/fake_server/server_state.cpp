@@ -147,8 +147,31 @@ void ServerState::finish_tournament(Tournament& t) {
     }
 }
 
+void ServerState::run_schedule(std::int64_t now) {
+    for (const ScheduleKind& kind : schedule) {
+        const std::int64_t period = now / kind.period;
+        const std::int64_t start = period * kind.period;
+        const bool made = std::any_of(tournaments.begin(), tournaments.end(), [&](const auto& t) {
+            return t.second.type == kind.type && t.second.started_at == start;
+        });
+        if (made) continue;
+        Tournament t;
+        t.id = next_tournament++;
+        t.type = kind.type;
+        t.name = kind.name;
+        t.started_at = start;
+        t.ending_at = start + kind.period;
+        t.prize_1 = kind.prize_1;
+        t.prize_2 = kind.prize_2;
+        t.prize_3 = kind.prize_3;
+        t.song = kind.songs[static_cast<std::size_t>(period) % kind.songs.size()];
+        tournaments[t.id] = t;
+    }
+}
+
 void ServerState::settle() {
     std::int64_t now = clock.now();
+    run_schedule(now);
     for (auto& [id, t] : tournaments)
         if (!t.finish_pushed && t.ending_at <= now) finish_tournament(t);
     std::erase_if(challenges, [now](const auto& c) {

@@ -13,6 +13,7 @@
 #include "tests/support/fake_server/model.h"
 #include "tests/support/fake_server/pack_store.h"
 #include "tests/support/fake_server/push_relay.h"
+#include "tests/support/fake_server/tournament_schedule.h"
 
 namespace lf {
 
@@ -34,6 +35,7 @@ struct ServerState {
     std::map<std::int64_t, Challenge> challenges;
     std::map<BoardKey, std::vector<BoardRow>> boards;
     std::map<std::int64_t, Tournament> tournaments;
+    std::vector<ScheduleKind> schedule;  // none: only the tournaments a test adds
 
     std::int64_t next_user = 1;
     std::int64_t next_challenge = 1;
@@ -64,12 +66,14 @@ struct ServerState {
     std::optional<std::int64_t> rank_in(const Tournament& t, std::int64_t user_id) const;
     std::vector<TournamentEntry> standings(const Tournament& t) const;
     TournamentCounts tournament_counts(const User& user) const;
-    // Time-driven work: finished tournaments notify their players, old duels are dropped.
+    // Time-driven work: the schedule's current tournaments exist, finished ones notify their
+    // players, old duels are dropped.
     void settle();
 
   private:
     std::string random_token();
     void finish_tournament(Tournament& t);
+    void run_schedule(std::int64_t now);
 };
 
 }  // namespace lf

@@ -1,0 +1,68 @@
+#include "compete/tournament_values.h"
+
+#include <charconv>
+
+#include "core/record_member.h"
+#include "core/request_encoding.h"
+#include "core/user_data.h"
+#include "engine/game.h"
+#include "platform/root/platform.h"
+
+namespace lf::compete {
+
+std::string user_id_text(Game& game) {
+    const Value id = core::getUserValue(game, "id_usuario");
+    return id.is_null() ? "" : core::value_text(id);
+}
+
+std::string registered_key(Game& game, const std::string& tournament) {
+    return tournament + "_registrado_" + user_id_text(game);
+}
+
+std::string claimed_key(Game& game, const std::string& tournament) {
+    return "notificacion_leida_" + tournament + "_" + user_id_text(game);
+}
+
+std::string pending_prizes_key(Game& game) {
+    return "recompensa_diamantes_torneos_" + user_id_text(game);
+}
+
+std::optional<long long> scr_check_notificaciones(Game& game, const std::string& operation) {
+    const std::string key = pending_prizes_key(game);
+    const long long count = whole_member(Value{{"n", core::getUserValue(game, key, 0)}}, "n")
+                                .value_or(0);
+    if (operation == "chequear") return count;
+    if (operation != "sumar" && operation != "restar") return std::nullopt;
+    const long long changed = count + (operation == "sumar" ? 1 : -1);
+    core::setUserValue(game, key, changed);
+    return changed;
+}
+
+void store_placings(Game& game, const Value& reply) {
+    const std::string id = user_id_text(game);
+    for (auto [member, key] : {std::pair{"win_1", "mi_win1_"}, {"win_2", "mi_win2_"},
+                               {"win_3", "mi_win3_"}, {"total", "mis_totales_"}})
+        core::setUserValue(game, key + id, whole_member(reply, member).value_or(0));
+}
+
+std::optional<long long> whole_member(const Value& record, const std::string& key) {
+    const Value v = core::member_of(record, key);
+    if (v.is_number_integer()) return v.get<long long>();
+    if (v.is_number_float()) return static_cast<long long>(v.get<double>());
+    if (!v.is_string()) return std::nullopt;
+    const std::string& text = v.get_ref<const std::string&>();
+    long long n = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return n;
+}
+
+std::string shown_name(Game& game, const std::string& name) {
+    if (game.platform().device().language() != "es") return name;
+    if (name == "HOUR") return "HORA";
+    if (name == "DAILY") return "DIARIO";
+    if (name == "WEEKLY") return "SEMANAL";
+    return name;
+}
+
+}  // namespace lf::compete
