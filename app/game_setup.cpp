@@ -2,6 +2,7 @@
 
 #include "compete/leaderboard.h"
 #include "compete/reference_scores.h"
+#include "compete/tournament_room.h"
 #include "core/core_globals.h"
 #include "core/czoapi.h"
 #include "core/czoapi_transport.h"
@@ -63,6 +64,7 @@ void register_rooms(Game& game) {
     game.rooms().add(social::online_room(game));
     game.rooms().add(ui::settings_room());
     songs::register_play_rooms(game);
+    compete::register_tournament_room(game);
     ui::register_coming_soon_rooms(game);
     songs::register_tutorial_room(game);
 }

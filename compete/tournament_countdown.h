@@ -21,11 +21,11 @@ struct CountdownStart {
 CountdownStart countdown_for(double seconds_left);
 
 enum class TickResult {
-    kCounting,       // one second less
-    kNowCalculating, // one second less, and the card has just entered its last stretch
-    kEnded,          // the end reached on screen: every counted unit at 0, hours included
-    kStalled,        // a seconds-only countdown at 0: it stays so until the screen reloads
-    kFixed,          // a days countdown never moves
+    kCounting,        // one second less
+    kNowCalculating,  // one second less, and the card has just entered its last stretch
+    kEnded,           // the end reached on screen: every counted unit at 0, hours included
+    kStalled,         // a seconds-only countdown at 0: it stays so until the screen reloads
+    kFixed,           // a days countdown never moves
 };
 TickResult tick(Countdown& c);
 

@@ -4,9 +4,9 @@
 
 #include "core/record_member.h"
 #include "core/request_encoding.h"
+#include "core/translate.h"
 #include "core/user_data.h"
 #include "engine/game.h"
-#include "platform/root/platform.h"
 
 namespace lf::compete {
 
@@ -29,20 +29,13 @@ std::string pending_prizes_key(Game& game) {
 
 std::optional<long long> scr_check_notificaciones(Game& game, const std::string& operation) {
     const std::string key = pending_prizes_key(game);
-    const long long count = whole_member(Value{{"n", core::getUserValue(game, key, 0)}}, "n")
-                                .value_or(0);
+    const long long count =
+        whole_member(Value{{"n", core::getUserValue(game, key, 0)}}, "n").value_or(0);
     if (operation == "chequear") return count;
     if (operation != "sumar" && operation != "restar") return std::nullopt;
     const long long changed = count + (operation == "sumar" ? 1 : -1);
     core::setUserValue(game, key, changed);
     return changed;
-}
-
-void store_placings(Game& game, const Value& reply) {
-    const std::string id = user_id_text(game);
-    for (auto [member, key] : {std::pair{"win_1", "mi_win1_"}, {"win_2", "mi_win2_"},
-                               {"win_3", "mi_win3_"}, {"total", "mis_totales_"}})
-        core::setUserValue(game, key + id, whole_member(reply, member).value_or(0));
 }
 
 std::optional<long long> whole_member(const Value& record, const std::string& key) {
@@ -57,8 +50,12 @@ std::optional<long long> whole_member(const Value& record, const std::string& ke
     return n;
 }
 
+std::string shown_place(long long place) {
+    return std::to_string(place);
+}
+
 std::string shown_name(Game& game, const std::string& name) {
-    if (game.platform().device().language() != "es") return name;
+    if (core::IDIOMA(game) != "es") return name;
     if (name == "HOUR") return "HORA";
     if (name == "DAILY") return "DIARIO";
     if (name == "WEEKLY") return "SEMANAL";

@@ -23,11 +23,11 @@ inline constexpr const char* kWelcomeShownKey = "tuto_menu_torneos";
 // and return it; any other operation returns nothing.
 std::optional<long long> scr_check_notificaciones(Game& game, const std::string& operation);
 
-// The four placings of a score reply, each stored even when 0.
-void store_placings(Game& game, const Value& reply);
-
 // A whole number from an item member (a number or a text of digits); none otherwise.
 std::optional<long long> whole_member(const Value& record, const std::string& key);
+// A place as the cards and standings draw it. "#" starts a new line in our text drawing, so
+// the place shows as its bare figure.
+std::string shown_place(long long place);
 // A tournament name as shown: Spanish names on a Spanish device.
 std::string shown_name(Game& game, const std::string& name);
 

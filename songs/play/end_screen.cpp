@@ -14,6 +14,7 @@
 #include "platform/video/colour.h"
 #include "social/czoapi_score.h"
 #include "social/request_errors.h"
+#include "social/sync_steps.h"
 #include "songs/play/end_badges.h"
 #include "songs/play/end_results.h"
 #include "songs/play/play_globals.h"
@@ -179,12 +180,19 @@ void obj_fin::send_tournament_score() {
     ui::scr_cargar(g, core::getTranslate(g, "enviando_punt_torneo", "Sending tournament score..."));
     social::czoapi_tournament_send_score(
         *this, torneo["id"], play_globals(g).puntaje,
-        [](Instance& self, const Value&) {
-            ui::scr_descargar(self.game());
-            self.event_user(8);
+        [](Instance& self, const Value& reply) {
+            Game& game = self.game();
+            core::detenerMusicaGameplay(game);
+            if (game.world().room_name() == "room_cancion") {
+                ui::scr_mensaje(game, core::getTranslate(game, "punt_enviad_ok"), ui::kShowBox);
+                social::updateUserTournamentValues(game, Value{{"tournaments", reply}});
+                self.event_user(8);
+            }
+            ui::scr_descargar(game);
         },
         [](Instance& self, int, const std::string&, const std::string&) {
             ui::scr_descargar(self.game());
+            core::detenerMusicaGameplay(self.game());
             auto* fin = dynamic_cast<obj_fin*>(&self);
             if (!fin) return;
             if (fin->unavez_pendiente == 0) {

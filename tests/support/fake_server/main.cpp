@@ -80,11 +80,12 @@ bool load_schedule(const std::string& path, std::vector<lf::ScheduleKind>& sched
         return false;
     }
     std::string error;
-    const lf::Value doc = lf::json_nesting_within(text) ? lf::Value::parse(text, nullptr, false)
-                                                       : lf::Value();
+    const lf::Value doc =
+        lf::json_nesting_within(text) ? lf::Value::parse(text, nullptr, false) : lf::Value();
     schedule = lf::parse_schedule(doc, error);
     if (schedule.empty()) {
-        std::cerr << "tournaments: " << path << ": " << (error.empty() ? "no kinds" : error) << "\n";
+        std::cerr << "tournaments: " << path << ": " << (error.empty() ? "no kinds" : error)
+                  << "\n";
         return false;
     }
     return true;

@@ -21,7 +21,8 @@ bool parse_kind(const Value& item, ScheduleKind& kind, std::string& error) {
     kind.name = name.get<std::string>();
     if (!whole(item.value("period", Value()), 60, kind.period))
         return error = "period must be a whole number of seconds, at least 60", false;
-    for (auto [key, field] : {std::pair{"prize_1", &kind.prize_1}, {"prize_2", &kind.prize_2},
+    for (auto [key, field] : {std::pair{"prize_1", &kind.prize_1},
+                              {"prize_2", &kind.prize_2},
                               {"prize_3", &kind.prize_3}})
         if (!whole(item.value(key, Value(*field)), 0, *field)) return error = "bad prize", false;
     const Value songs = item.value("songs", Value());

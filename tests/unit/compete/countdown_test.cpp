@@ -18,12 +18,9 @@ Countdown units(std::optional<int> d, std::optional<int> h, std::optional<int> m
 
 TEST(Countdown, Texts) {
     const std::pair<Countdown, const char*> cases[] = {
-        {units(2, 3, {}, {}), "2 D : 3 Hs"},
-        {units({}, 5, 7, 9), "5:07:09 Hs"},
-        {units({}, 12, 0, 0), "12:00:00 Hs"},
-        {units({}, {}, 12, 5), "12:05 Hs"},
-        {units({}, {}, 3, 29), "03:29 Hs"},
-        {units({}, {}, {}, 45), "00::45"},
+        {units(2, 3, {}, {}), "2 D : 3 Hs"},  {units({}, 5, 7, 9), "5:07:09 Hs"},
+        {units({}, 12, 0, 0), "12:00:00 Hs"}, {units({}, {}, 12, 5), "12:05 Hs"},
+        {units({}, {}, 3, 29), "03:29 Hs"},   {units({}, {}, {}, 45), "00::45"},
         {units({}, {}, {}, 0), "00::00"},
     };
     for (const auto& [c, text] : cases)

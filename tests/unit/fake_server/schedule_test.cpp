@@ -52,10 +52,10 @@ TEST_F(ScheduleTest, EachKindRunsFromTheStartOfItsPeriodToTheNext) {
 
 TEST(ScheduleFile, ReadsKindsAndNamesTheFirstProblem) {
     std::string error;
-    auto kinds = parse_schedule(
-        Value::parse(R"({"tournaments": [{"type": 1, "name": "HOUR", "period": 600,
+    auto kinds =
+        parse_schedule(Value::parse(R"({"tournaments": [{"type": 1, "name": "HOUR", "period": 600,
                          "prize_1": 50, "prize_2": 30, "prize_3": 10, "songs": [4, 2]}]})"),
-        error);
+                       error);
     ASSERT_EQ(kinds.size(), 1u);
     EXPECT_EQ(kinds[0].period, 600);
     EXPECT_EQ(kinds[0].prize_1, 50);
