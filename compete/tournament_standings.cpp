@@ -147,22 +147,23 @@ void obj_standings_torneo::create_avatars() {
     botonesCreados = true;
 }
 
+void obj_standings_torneo::line(const std::string& s, double tx, double ty, double scale,
+                                int colour, int font) {
+    core::scr_draw_text(*this, s,
+                        {.x = tx,
+                         .y = ty,
+                         .colour = colour,
+                         .font = font,
+                         .halign = 1,
+                         .valign = 1,
+                         .xscale = scale,
+                         .yscale = scale});
+}
+
 void obj_standings_torneo::on_draw_gui() {
     obj_torneo* card = cual_torneo.get();
     if (!card) return;
     ui::draw_through_view(*this, 1, [&] {
-        const auto line = [&](const std::string& s, double tx, double ty, double scale,
-                              int colour = kWhite, int font = 0) {
-            core::scr_draw_text(*this, s,
-                                {.x = tx,
-                                 .y = ty,
-                                 .colour = colour,
-                                 .font = font,
-                                 .halign = 1,
-                                 .valign = 1,
-                                 .xscale = scale,
-                                 .yscale = scale});
-        };
         line(texto_torneo, x + kHeaderX, yinicial + 37, 0.66);
         line(texto_enganchado + std::to_string(card->num_cancion), x + kHeaderX, yinicial + 67,
              0.66);
@@ -177,18 +178,6 @@ void obj_standings_torneo::on_draw_gui() {
 void obj_standings_torneo::draw_rows() {
     obj_torneo* card = cual_torneo.get();
     const int violet = core::globals(game()).palette.color_azul_violet;
-    const auto line = [&](const std::string& s, double tx, double ty, double scale, int colour,
-                          int font) {
-        core::scr_draw_text(*this, s,
-                            {.x = tx,
-                             .y = ty,
-                             .colour = colour,
-                             .font = font,
-                             .halign = 1,
-                             .valign = 1,
-                             .xscale = scale,
-                             .yscale = scale});
-    };
     const int rows = static_cast<int>(std::min<std::size_t>(
         static_cast<std::size_t>(num_participantes), card->user_nombre.size()));
     for (int i = 0; i < rows; ++i) {

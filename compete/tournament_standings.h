@@ -46,6 +46,8 @@ class obj_standings_torneo : public Instance {
   private:
     void create_avatars();
     void draw_rows();
+    void line(const std::string& s, double tx, double ty, double scale, int colour = 0xFFFFFF,
+              int font = 0);
 };
 
 // The card's user event 3.
