@@ -25,8 +25,8 @@ namespace {
 constexpr double kHeaderX = 185;
 constexpr double kFourthRowDy = 425;
 constexpr double kViewHeight = kCanvasHeight * (1 - ui::kPopupTopShare);
-constexpr int kCyan = 0xFFFF00;  // #00FFFF in the runtime's 0xBBGGRR form
-constexpr int kRed = 0x0000FF;   // #FF0000
+constexpr int kCyan = kOwnRowColour;
+constexpr int kRed = 0x0000FF;  // #FF0000
 constexpr std::size_t kNameCut = 20, kShortName = 14;
 
 // Podium: name, score and avatar spots of places 1 to 3 (x from the left edge; the names and
@@ -37,11 +37,9 @@ struct Podium {
 constexpr Podium kPodium[3] = {
     {184, -111, 179, -95, 183, 249}, {68, -99, 68, -83, 70, 254}, {299, -99, 301, -83, 296, 254}};
 
-double list_height(Game& g) {
-    const auto spr = g.sprites().find("spr_listado_ranking");
-    const SpriteInfo* info = spr ? g.sprites().get(*spr) : nullptr;
-    return info ? info->height : 440;
-}
+// One tenth of the list background's height, less 1.5 px; the background stands 800 px tall
+// once stretched, whatever its sprite's own size, so a row has room for its avatar.
+constexpr double kRowPitch = 800.0 / 10 - 1.5;
 
 ui::obj_move_view_rank_torneo* list_view(World& w) {
     return w.first<ui::obj_move_view_rank_torneo>().get();
@@ -86,7 +84,7 @@ void open_standings(obj_torneo& card) {
     view->texto_enganchado = core::getTranslate(g, "enganchado");
     view->yinicial = list->y;
     view->margenYInicialTexto = list->y + kFourthRowDy;
-    view->margenY = list_height(g) / 10 - 1.5;
+    view->margenY = kRowPitch;
 }
 
 // [SECTION] the view ------------------------------------------------------------------------
@@ -104,6 +102,11 @@ obj_standings_torneo::Spot obj_standings_torneo::row_spot(int i) const {
 double obj_standings_torneo::own_row_y() const {
     const int last = static_cast<int>(std::max<long long>(num_participantes, 4)) - 1;
     return row_spot(last).name_y + kOwnRowGap;
+}
+
+int obj_standings_torneo::row_colour(int i) {
+    if (mi_posicion && *mi_posicion == i + 1) return kCyan;
+    return i < 3 ? kWhite : core::globals(game()).palette.color_azul_violet;
 }
 
 // Goes with the list view, and goes when it goes.
@@ -177,24 +180,21 @@ void obj_standings_torneo::on_draw_gui() {
 
 void obj_standings_torneo::draw_rows() {
     obj_torneo* card = cual_torneo.get();
-    const int violet = core::globals(game()).palette.color_azul_violet;
     const int rows = static_cast<int>(std::min<std::size_t>(
         static_cast<std::size_t>(num_participantes), card->user_nombre.size()));
     for (int i = 0; i < rows; ++i) {
-        const bool own = mi_posicion && *mi_posicion == i + 1;
+        const int colour = row_colour(i);
         double scale = 0.55;
         const std::string name = standings_name(card->user_nombre[i], scale);
         const std::string score =
             i < static_cast<int>(card->user_score.size()) ? card->user_score[i] : "";
         const Spot s = row_spot(i);
         if (i < 3) {
-            const int colour = own ? kCyan : kWhite;
             line(name, s.name_x, s.name_y, scale, colour, 0);
             line(score, s.score_x, s.score_y, scale, colour, 0);
             continue;
         }
-        const int colour = own ? kCyan : violet;
-        line(shown_place(i + 1), x + 46, s.name_y, 0.66, own ? kCyan : kWhite, 0);
+        line(shown_place(i + 1), x + 46, s.name_y, 0.66, colour == kCyan ? kCyan : kWhite, 0);
         line(name, s.name_x, s.name_y, scale, colour, 2);
         line(score, s.score_x, s.score_y, scale, colour, 2);
     }

@@ -15,6 +15,7 @@ class obj_recompensa_torneo;
 inline constexpr int kStandingsRows = 100;
 inline constexpr double kOwnRowGap = 80;
 inline constexpr int kClaimStars = 2;
+inline constexpr int kOwnRowColour = 0xFFFF00;  // #00FFFF in the runtime's 0xBBGGRR form
 
 // The standings view's contents; it stands with the popup's list view and scrolls with it.
 class obj_standings_torneo : public Instance {
@@ -40,7 +41,9 @@ class obj_standings_torneo : public Instance {
         double name_x, name_y, score_x, score_y;
     };
     Spot row_spot(int i) const;
-    double own_row_y() const;  // the player's own row, when placed beyond the list
+    double own_row_y() const;
+    // Row i's colour: the player's own in cyan, the podium's others white, the rest violet.
+    int row_colour(int i);  // the player's own row, when placed beyond the list
     bool own_row_shown() const { return mi_posicion && *mi_posicion > kStandingsRows; }
 
   private:

@@ -18,8 +18,9 @@ std::filesystem::path fresh_save_dir() {
 
 }  // namespace
 
-OnlineGame::OnlineGame(std::string base, std::vector<std::string> overrides, bool offscreen)
-    : base_(std::move(base)) {
+OnlineGame::OnlineGame(std::string base, std::vector<std::string> overrides, bool offscreen,
+                       std::uint64_t seed)
+    : base_(std::move(base)), game_(GameOptions{.seed = seed}) {
     if (base_.empty()) {
         FakeServerOptions options;
         options.api_password = kPassword;

@@ -1,6 +1,7 @@
 #pragma once
 // The whole game, headless, whose server base is a FakeServer on 127.0.0.1 (or any given
 // base), with its log lines kept and a caller object for web-API callbacks.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -25,9 +26,10 @@ class obj_api_caller : public Instance {
 class OnlineGame {
   public:
     // With no base, a FakeServer of its own is started and used; `overrides` are further
-    // "key=value" settings; offscreen: frames are drawn into a canvas for screenshots.
+    // "key=value" settings; offscreen: frames are drawn into a canvas for screenshots; a
+    // second game on the same server takes another seed (its account gets another name).
     explicit OnlineGame(std::string base = "", std::vector<std::string> overrides = {},
-                        bool offscreen = false);
+                        bool offscreen = false, std::uint64_t seed = 0);
     ~OnlineGame();
 
     Game& game() { return game_; }

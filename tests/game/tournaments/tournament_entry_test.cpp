@@ -1,6 +1,8 @@
 // Entering a tournament and claiming its prize on the tournaments screen: Play registers the
 // player, schedules the end reminder and starts the song on hard as a tournament song; a claim
 // credits its prize once and turns into View positions; the standings show the own row.
+#include <filesystem>
+
 #include "compete/tournament_standings.h"
 #include "compete/tournament_values.h"
 #include "core/currencies.h"
@@ -11,14 +13,16 @@
 #include "tests/game/tournaments/tournament_screen.h"
 #include "ui/avatar.h"
 #include "ui/message_box.h"
+#include "ui/popup_parts.h"
 
 namespace lf::test {
 namespace {
 
 using compete::obj_torneo;
 
-struct TournamentEntry : ::testing::Test {
-    OnlineGame g{};
+template <bool Offscreen>
+struct TournamentGame : ::testing::Test {
+    OnlineGame g{"", {}, Offscreen};
     Game& game = g.game();
     FakeServer& server = g.server();
     std::int64_t me = -1;
@@ -48,6 +52,9 @@ struct TournamentEntry : ::testing::Test {
         }
     }
 };
+
+using TournamentEntry = TournamentGame<false>;
+using StandingsPicture = TournamentGame<true>;
 
 TEST_F(TournamentEntry, PlayRegistersRemindsAndStartsTheSongOnHard) {
     const auto t = add(60, 60 + 2 * 3600 + 15 * 60);  // 2 h 15 min left
@@ -153,6 +160,28 @@ TEST_F(TournamentEntry, StandingsShowTheOwnRowBelowTheHundredth) {
     EXPECT_DOUBLE_EQ(v->own_row_y(), v->row_spot(99).name_y + 80);
     EXPECT_TRUE(v->botonesCreados);
     EXPECT_EQ(game.world().every<ui::obj_avatar_ranking>().size(), 101u);
+}
+
+TEST_F(StandingsPicture, PodiumRowsAndTheOwnRowBelowThem) {
+    const auto t = add(60, 3600, 5);
+    field(t, 150, 120);
+    ASSERT_TRUE(open_tournaments(g, 1));
+    game.run_frames(40);
+    tap_room(game, *card_of(game, t)->boton);
+    game.run_frames(40);
+    ASSERT_TRUE(game.world().exists<compete::obj_standings_torneo>());
+    std::filesystem::create_directories(ARTEFACT_DIR);
+    std::string error;
+    ASSERT_TRUE(
+        game.platform().screenshot(std::string(ARTEFACT_DIR) + "/tournament-standings.png", error))
+        << error;
+    // Scrolled to the end of the list: row 100, then the player's own row.
+    auto list = game.world().first<ui::obj_move_view_rank_torneo>();
+    list->y = list->drag.yfinal;
+    game.run_frames(2);
+    ASSERT_TRUE(game.platform().screenshot(
+        std::string(ARTEFACT_DIR) + "/tournament-standings-own-row.png", error))
+        << error;
 }
 
 TEST(StandingsName, CutToTwentyCharactersAndScaledByLength) {
