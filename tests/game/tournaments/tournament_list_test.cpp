@@ -4,6 +4,7 @@
 
 #include "compete/tournament_room.h"
 #include "compete/tournament_values.h"
+#include "core/core_globals.h"
 #include "core/playerprefs.h"
 #include "core/user_data.h"
 #include "platform/root/platform.h"
@@ -149,6 +150,55 @@ TEST_F(TournamentList, OfflineGoesHomeWithAToast) {
     game.world().room_goto("room_torneos");
     ASSERT_TRUE(g.step_until([&] { return game.world().room_name() == "room_inicio"; }, 120));
     EXPECT_TRUE(g.server().requests_to(FakeServer::api_path("tournament")).empty());
+}
+
+}  // namespace
+}  // namespace lf::test
+
+namespace lf::test {
+namespace {
+
+// The testers' Z key shortens hours and minutes countdowns, and only in a testing run.
+TEST(TournamentKeys, ZShortensCountdownsOnlyInATestingRun) {
+    for (const bool testing : {false, true}) {
+        SCOPED_TRACE(testing);
+        OnlineGame g{"", {"hardware_keyboard_attached=true"}};
+        Game& game = g.game();
+        ASSERT_TRUE(wait_for_account(g));
+        core::setUserValue(game, compete::kWelcomeShownKey, 1);
+        core::globals(game).testing = testing;
+        TournamentSeed seed;
+        seed.started_at = g.server().now() - 60;
+        seed.seconds = 60 + 5 * 3600 + 7 * 60 + 30;
+        const auto t = g.server().add_tournament(seed);
+        ASSERT_TRUE(open_tournaments(g, 1));
+        game.input().key_down(key::of_char('z'));
+        game.step();
+        game.input().key_up(key::of_char('z'));
+        game.run_frames(61);
+        EXPECT_EQ(card_of(game, t)->tiempo_restante, testing ? "5:04:09 Hs" : "5:07:28 Hs");
+    }
+}
+
+// A pending prize lights the history control's dot; the finished list clears the counter.
+TEST(TournamentKeys, PendingPrizesLightTheHistoryDot) {
+    OnlineGame g{};
+    Game& game = g.game();
+    ASSERT_TRUE(wait_for_account(g));
+    core::setUserValue(game, compete::kWelcomeShownKey, 1);
+    EXPECT_EQ(compete::scr_check_notificaciones(game, "sumar"), 1);
+    EXPECT_EQ(compete::scr_check_notificaciones(game, "chequear"), 1);
+    EXPECT_EQ(compete::scr_check_notificaciones(game, "other"), std::nullopt);
+    TournamentSeed seed;
+    seed.started_at = g.server().now() - 60;
+    g.server().add_tournament(seed);
+    g.server().delay("tournament/history", 150);  // the running list answers first
+    ASSERT_TRUE(open_tournaments(g, 1));
+    game.run_frames(5);
+    auto history = game.world().first<compete::obj_historial_torneos>();
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->circulo_rojo, 1);
+    EXPECT_EQ(compete::scr_check_notificaciones(game, "chequear"), 0);
 }
 
 }  // namespace
