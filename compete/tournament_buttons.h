@@ -72,6 +72,15 @@ class obj_historial_torneos : public ui::obj_parent_botones {
     void on_click() override {}
 };
 
+// The Play press (once per button).
+void enter_tournament(obj_jugar_torneo& button);
+// While the press waits for its song: starts it once the song's music is on the device.
+void wait_for_song(obj_jugar_torneo& button);
+// The Claim press: the prize is credited, then recorded, and the button turns to View positions.
+void claim_prize(obj_recompensa_torneo& button);
+// The card's button of that kind at (x, y); a claim carries the card's prize.
+Ref<Instance> make_card_button(obj_torneo& card, CardButton kind, double x, double y);
+
 // Creates `T` for the card at its button spot.
 template <class T>
 Ref<T> make_card_button(obj_torneo& card, double x, double y) {

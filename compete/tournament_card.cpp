@@ -1,8 +1,5 @@
 #include "compete/tournament_card.h"
 
-#include "compete/tournament_buttons.h"
-#include "compete/tournament_entry.h"
-#include "compete/tournament_standings.h"
 #include "compete/tournament_values.h"
 #include "core/core_globals.h"
 #include "core/draw_text.h"
@@ -23,9 +20,9 @@ constexpr double kFirstTickFrames = 3;
 constexpr double kButtonSpot = 0.82;
 constexpr int kOpenFrame = 0, kGreyFrame = 1, kEndedFrame = 2;
 
-// The button base's fold: it shrinks away and is removed.
+// The button base's fold (its alarm 9): it shrinks away and is removed.
 void fold_away(Ref<Instance>& button) {
-    if (auto* b = dynamic_cast<ui::obj_parent_botones*>(button.get())) b->alarm[9] = 1;
+    if (Instance* b = button.get()) b->alarm[9] = 1;
 }
 
 // The text leaves a gap for the figure of the stars a claim gives; the figure goes in it.
@@ -37,6 +34,17 @@ std::string stars_line(const std::string& text) {
 }
 
 }  // namespace
+
+CardActions& card_actions(Game& game) {
+    return game.state<CardActions>();
+}
+
+Ref<Instance> obj_torneo::make(CardButton kind, double bx, double by) {
+    const auto& make_button = card_actions(game()).make_button;
+    if (!make_button) return {};
+    if (kind != CardButton::claim) boton_tipo = kind;
+    return make_button(*this, kind, bx, by);
+}
 
 std::string tournament_song_title(Game& game, int song) {
     const auto& titles = songs::globals(game).txt;
@@ -70,11 +78,13 @@ void obj_torneo::on_user_event(int index) {
         load_song();
         alarm[kTickAlarm] = kFirstTickFrames;
     }
-    if (index == kStandingsEvent) open_standings(*this);
+    if (index == kStandingsEvent && card_actions(game()).open_standings)
+        card_actions(game()).open_standings(*this);
 }
 
 void obj_torneo::on_alarm(int index) {
-    if (index == kStartAlarm) start_tournament_song(*this);
+    if (index == kStartAlarm && card_actions(game()).start_song)
+        card_actions(game()).start_song(*this);
     if (index != kTickAlarm) return;
     if (datos_cargados == 0) first_tick();
     if (torneo_finalizado == 1) return;
@@ -96,22 +106,19 @@ void obj_torneo::first_tick() {
     datos_cargados = 1;
     if (calculando()) return;
     if (mi_score != 0) {
-        if (recompensa == 1) {
-            auto claim = make_card_button<obj_recompensa_torneo>(*this, button_x(), button_y());
-            claim->cant_diamantes = premio;
-            boton_recompensa = claim;
-        } else {
-            boton = make_card_button<obj_boton_rank_torneo>(*this, button_x(), button_y());
-        }
+        if (recompensa == 1)
+            boton_recompensa = make(CardButton::claim, button_x(), button_y());
+        else
+            boton = make(CardButton::view_positions, button_x(), button_y());
     } else if (torneo_finalizado == 0) {
-        boton = make_card_button<obj_jugar_torneo>(*this, button_x(), button_y());
+        boton = make(CardButton::play, button_x(), button_y());
     }
 }
 
 void obj_torneo::count() {
     switch (tick(countdown)) {
         case TickResult::kNowCalculating:
-            if (!dynamic_cast<obj_boton_rank_torneo*>(boton.get())) fold_away(boton);
+            if (boton_tipo != CardButton::view_positions) fold_away(boton);
             break;
         case TickResult::kEnded:
             end_on_screen();
@@ -125,8 +132,7 @@ void obj_torneo::end_on_screen() {
     alarm[kTickAlarm] = -1;
     image_index = kEndedFrame;
     fold_away(boton);
-    boton = make_card_button<obj_recargar_torneos>(*this, x + 0.5 * sprite_width(),
-                                                   y + 0.5 * sprite_height());
+    boton = make(CardButton::reload, x + 0.5 * sprite_width(), y + 0.5 * sprite_height());
 }
 
 // [SECTION] drawing -------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // its song, prizes, countdown and one action button (Play, View positions, Reload) or the
 // Claim button. Alarm 1 is its tick, alarm 2 starts its song, user event 2 loads the song and
 // starts the tick, user event 3 opens the standings.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,17 @@
 namespace lf::compete {
 
 inline constexpr double kCardPitch = 280;
+
+class obj_torneo;
+
+enum class CardButton { play, view_positions, claim, reload };
+
+// What a card asks of the screen's other parts (registered with the room).
+struct CardActions {
+    std::function<Ref<Instance>(obj_torneo&, CardButton, double x, double y)> make_button;
+    std::function<void(obj_torneo&)> start_song, open_standings;
+};
+CardActions& card_actions(Game& game);
 
 class obj_torneo : public Instance {
   public:
@@ -44,6 +56,7 @@ class obj_torneo : public Instance {
     std::vector<std::string> user_win1, user_win2, user_win3, user_rank, user_total_torneos;
     int datos_cargados = 0;
     Ref<Instance> boton;  // Play, View positions or Reload
+    CardButton boton_tipo = CardButton::play;
     Ref<Instance> boton_recompensa;
     int descargando = 0, porcentaje = 0;
     int instalado = 0;
@@ -60,6 +73,7 @@ class obj_torneo : public Instance {
 
   private:
     void first_tick();
+    Ref<Instance> make(CardButton kind, double bx, double by);
     void count();
     void end_on_screen();
     void draw_open();

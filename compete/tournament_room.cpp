@@ -4,6 +4,8 @@
 
 #include "compete/tournament_buttons.h"
 #include "compete/tournament_card.h"
+#include "compete/tournament_entry.h"
+#include "compete/tournament_standings.h"
 #include "compete/tournament_values.h"
 #include "core/draw_text.h"
 #include "core/record_member.h"
@@ -215,6 +217,12 @@ void obj_menu_torneos::on_draw() {
 }
 
 void register_tournament_room(Game& game) {
+    CardActions& actions = card_actions(game);
+    actions.make_button = [](obj_torneo& card, CardButton kind, double bx, double by) {
+        return make_card_button(card, kind, bx, by);
+    };
+    actions.start_song = start_tournament_song;
+    actions.open_standings = open_standings;
     if (game.rooms().exists("room_torneos")) return;
     RoomDef room;
     room.name = "room_torneos";

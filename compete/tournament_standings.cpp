@@ -1,6 +1,5 @@
 #include "compete/tournament_standings.h"
 
-#include "compete/tournament_buttons.h"
 #include "compete/tournament_card.h"
 #include "compete/tournament_values.h"
 #include "core/audio.h"
@@ -206,35 +205,6 @@ void obj_standings_torneo::draw_rows() {
     line(shown_place(*mi_posicion), x + 46, oy, 0.66, kCyan, 0);
     line(me, x + 205, oy, scale, kCyan, 0);
     line(std::to_string(mi_score), x + 313, oy, scale, kCyan, 0);
-}
-
-// [SECTION] the prize -----------------------------------------------------------------------
-
-void claim_prize(obj_recompensa_torneo& button) {
-    if (button.claimed) return;
-    button.claimed = true;
-    obj_torneo* card = button.card.get();
-    Game& g = button.game();
-    core::scr_efecto_sonido(g, {"sound_diamante"});
-    // Credited whether or not the counters are on screen; they only fly the icons.
-    const double fx = button.x, fy = button.y - g.world().views[0].camera_y;
-    const auto to = [&](core::Currency c) {
-        Ref<Instance> counter = core::currency_counter(g, c);
-        return counter ? std::pair{counter->x, counter->y} : std::pair{fx, fy};
-    };
-    const auto [dx, dy] = to(core::Currency::Diamonds);
-    core::scr_crea_diamantes(g, static_cast<int>(button.cant_diamantes), 1, fx, fy, dx, dy);
-    core::scr_efecto_sonido(g, {"sound_estrella"});
-    const auto [sx, sy] = to(core::Currency::Stars);
-    core::scr_crea_estrellas(g, kClaimStars, 1, fx, fy, sx, sy);
-    if (card) {
-        card->recompensa = 0;
-        core::setUserValue(g, claimed_key(g, card->id_torneo), 1);
-        card->boton =
-            make_card_button<obj_boton_rank_torneo>(*card, card->button_x(), card->button_y());
-        card->boton_recompensa = {};
-    }
-    button.alarm[9] = 1;  // the button base's fold
 }
 
 }  // namespace lf::compete

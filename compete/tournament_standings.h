@@ -1,7 +1,6 @@
 #pragma once
 // A tournament's standings in the leaderboard popup frame: the podium of the first three, rows
-// down to place 100, and the player's own row below them when placed beyond 100; and the
-// prize claim of a finished tournament.
+// down to place 100, and the player's own row below them when placed beyond 100.
 #include <optional>
 #include <string>
 
@@ -10,11 +9,9 @@
 namespace lf::compete {
 
 class obj_torneo;
-class obj_recompensa_torneo;
 
 inline constexpr int kStandingsRows = 100;
 inline constexpr double kOwnRowGap = 80;
-inline constexpr int kClaimStars = 2;
 inline constexpr int kOwnRowColour = 0xFFFF00;  // #00FFFF in the runtime's 0xBBGGRR form
 
 // The standings view's contents; it stands with the popup's list view and scrolls with it.
@@ -55,8 +52,6 @@ class obj_standings_torneo : public Instance {
 
 // The card's user event 3.
 void open_standings(obj_torneo& card);
-// The Claim press: the prize is credited, then recorded, and the button turns to View positions.
-void claim_prize(obj_recompensa_torneo& button);
 
 // A standings name: its first 20 characters, and the scale it is drawn at.
 std::string standings_name(const std::string& name, double& scale);
