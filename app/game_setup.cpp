@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "compete/duel_fixture.h"
 #include "compete/leaderboard.h"
 #include "compete/reference_scores.h"
 #include "compete/tournament_room.h"
@@ -65,6 +66,7 @@ void register_rooms(Game& game) {
     game.rooms().add(ui::settings_room());
     songs::register_play_rooms(game);
     compete::register_tournament_room(game);
+    compete::register_fixture_room(game);
     ui::register_coming_soon_rooms(game);
     songs::register_tutorial_room(game);
 }
