@@ -14,6 +14,7 @@
 #include "core/core_globals.h"
 #include "core/currencies.h"
 #include "core/record_member.h"
+#include "core/translate.h"
 #include "online_game.h"
 #include "platform/root/platform.h"
 #include "social/czoapi_challenge.h"
@@ -22,7 +23,6 @@
 #include "social/request_errors.h"
 #include "social/user_records.h"
 #include "songs/play/play_globals.h"
-#include "ui/message_box.h"
 
 namespace lf::test {
 namespace {
@@ -66,11 +66,12 @@ struct Phone {
         step();
         game().input().key_up('m');
     }
-    std::string last_box() {
-        std::string text;
-        for (auto& b : game().world().every<ui::obj_scr_mensaje>())
-            text = b->txt;
-        return text;
+    // Whether the game told the player the text of `key`, in whatever form it shows messages.
+    bool said(const char* key) {
+        const std::string text = core::getTranslate(game(), key);
+        for (const auto& l : g.lines)
+            if (l.find("scr_mensaje: " + text) != std::string::npos) return true;
+        return false;
     }
     void screenshot(const std::string& name) {
         std::filesystem::create_directories(ARTEFACT_DIR);
@@ -82,11 +83,13 @@ struct Phone {
 
 // Both phones step frame by frame; the server's clock follows, a second per 60 frames.
 struct Duel {
-    Phone a{"", true};  // A's screens are kept as pictures
+    Phone a;
     std::unique_ptr<Phone> b;
     int frames = 0;
+    bool server_clock = true;  // off: the test sets the server's time itself
 
-    Duel() {
+    // With pictures, A's screens are drawn so that they can be kept.
+    explicit Duel(bool pictures = false) : a("", pictures) {
         a.open();
         // Names are drawn from the wall clock's second: a second apart, they differ.
         std::this_thread::sleep_for(std::chrono::milliseconds(1100));
@@ -97,7 +100,7 @@ struct Duel {
     void step() {
         a.step();
         b->step();
-        if (++frames % kFps == 0) server().advance(1);
+        if (++frames % kFps == 0 && server_clock) server().advance(1);
     }
     bool step_until(const std::function<bool()>& done, int limit) {
         for (int i = 0; i < limit && !done(); ++i)
@@ -128,23 +131,21 @@ struct Duel {
                                         social::scr_callback_error);
         ASSERT_TRUE(step_until([&] { return a.entered_fixture >= 0 && b->entered_fixture >= 0; },
                                12 * kFps))
-            << "A in " << a.room << ", B in " << b->room << ": " << b->last_box() << " / "
-            << a.last_box() << tail(*b);
-    }
-    static std::string tail(Phone& p) {
-        std::string out;
-        for (const auto& l : p.g.lines)
-            if (l.find("chart") != std::string::npos || l.find("song") != std::string::npos)
-                out += "\n" + l;
-        return out;
+            << "A in " << a.room << ", B in " << b->room;
     }
     bool in_song(Phone& p) {
         return step_until([&] { return p.room == "room_cancion"; }, 10 * kFps);
     }
+    void both_in_song() {
+        challenge_and_accept();
+        ASSERT_TRUE(in_song(a));
+        ASSERT_TRUE(in_song(*b));
+    }
+    int64_t updated_at() { return server().challenges().front().confrontations.front().updated_at; }
 };
 
 TEST(Duel, TheWinnerIsCreditedTheWagerOnceAndTheLoserIsOfferedARematch) {
-    Duel d;
+    Duel d(true);
     Phone& a = d.a;
     Phone& b = *d.b;
     const long long a_before = a.diamonds(), b_before = b.diamonds();
@@ -184,6 +185,112 @@ TEST(Duel, TheWinnerIsCreditedTheWagerOnceAndTheLoserIsOfferedARematch) {
     a.screenshot("duel-result-won.png");
     d.seconds(5);
     EXPECT_EQ(a.diamonds(), a_before + 15) << "the wager is credited once";
+}
+
+// Both songs end below the floor: both post 2, both see a tie, nobody is credited.
+TEST(Duel, ATieByTheFloorCreditsNobodyAndOffersBothARematch) {
+    Duel d;
+    Phone& a = d.a;
+    Phone& b = *d.b;
+    const long long a_before = a.diamonds(), b_before = b.diamonds();
+    d.both_in_song();
+    a.end_song(0);
+    b.end_song(1);
+    ASSERT_TRUE(d.step_until(
+        [&] {
+            return a.game().world().exists<compete::obj_elganador>() &&
+                   b.game().world().exists<compete::obj_elganador>();
+        },
+        40 * kFps));
+    d.seconds(4);
+    for (Phone* p : {&a, &b}) {
+        auto panel = p->game().world().first<compete::obj_elganador>();
+        EXPECT_TRUE(panel->empate.is_boolean());
+        EXPECT_FALSE(panel->gano_local_user);
+        EXPECT_EQ(panel->usuario_ganador, "");
+        EXPECT_TRUE(p->game().world().exists<compete::obj_revancha_duelo>());
+        EXPECT_EQ(p->duel().fixture_score_yo, 2);
+        EXPECT_EQ(p->duel().fixture_score_enemigo, 2);
+    }
+    const Confrontation f = d.server().challenges().front().confrontations.front();
+    EXPECT_EQ(f.sender_score, 2);
+    EXPECT_EQ(f.recipient_score, 2);
+    EXPECT_EQ(a.diamonds(), a_before);
+    EXPECT_EQ(b.diamonds(), b_before);
+}
+
+// B posts first; A's first reading comes `gap` server seconds later.
+void rival_posted_first(int gap) {
+    Duel d;
+    Phone& a = d.a;
+    Phone& b = *d.b;
+    const long long a_before = a.diamonds(), b_before = b.diamonds();
+    d.both_in_song();
+    d.server_clock = false;
+    b.end_song(4000);
+    ASSERT_TRUE(d.step_until(
+        [&] { return d.server().challenges().front().confrontations.front().recipient_posted; },
+        20 * kFps));
+    d.server().set_time(d.updated_at() + gap);
+    a.end_song(3000);
+    if (gap < compete::kLostByTimeSeconds) {
+        ASSERT_TRUE(d.step_until(
+            [&] {
+                return a.game().world().exists<compete::obj_elganador>() &&
+                       b.game().world().exists<compete::obj_elganador>();
+            },
+            40 * kFps));
+        d.seconds(4);
+        EXPECT_EQ(b.diamonds(), b_before + 15);
+        EXPECT_EQ(a.diamonds(), a_before);
+        return;
+    }
+    ASSERT_TRUE(d.step_until(
+        [&] { return a.game().world().exists<compete::obj_perdiste_x_tiempo>(); }, 20 * kFps));
+    EXPECT_FALSE(d.server().challenges().front().confrontations.front().sender_posted)
+        << "a loss by time posts nothing";
+    EXPECT_EQ(a.duel().multiplayer, 1);
+    EXPECT_FALSE(a.game().world().exists<compete::obj_elganador>());
+    EXPECT_FALSE(a.game().world().exists<compete::obj_revancha_duelo>());
+    // B waits out its counter and ends without A's score.
+    ASSERT_TRUE(d.step_until(
+        [&] { return b.game().world().exists<compete::obj_volver_inicio_fixture>(); }, 60 * kFps));
+    EXPECT_TRUE(b.said("err_enviando_punt"));
+    EXPECT_FALSE(b.game().world().exists<compete::obj_elganador>());
+    EXPECT_EQ(a.diamonds(), a_before);
+    EXPECT_EQ(b.diamonds(), b_before);
+}
+
+TEST(Duel, AReadingOfARivalScore42SecondsOldGivesAResult) {
+    rival_posted_first(42);
+}
+
+TEST(Duel, AReadingOfARivalScore43SecondsOldIsALossByTime) {
+    rival_posted_first(43);
+}
+
+// B leaves its song: A posts, reads every 8 s and gives up 46 s after its counter appeared.
+TEST(Duel, ARivalWhoNeverPlaysLeavesTheMissingScoreMessage) {
+    Duel d;
+    Phone& a = d.a;
+    Phone& b = *d.b;
+    const long long a_before = a.diamonds();
+    d.both_in_song();
+    b.game().world().room_goto("room_inicio");
+    a.end_song(5000);
+    ASSERT_TRUE(
+        d.step_until([&] { return a.game().world().exists<compete::obj_esperando>(); }, 10 * kFps));
+    const int counter_at = a.frame;
+    ASSERT_TRUE(d.step_until(
+        [&] { return a.game().world().exists<compete::obj_volver_inicio_fixture>(); }, 50 * kFps));
+    const int after = a.frame - counter_at;
+    EXPECT_GE(after, 46 * kFps);
+    EXPECT_LE(after, 46 * kFps + 10) << "one last reading, then the end";
+    EXPECT_TRUE(a.said("err_enviando_punt"));
+    EXPECT_EQ(a.duel().multiplayer, 0);
+    EXPECT_TRUE(d.server().challenges().front().confrontations.front().sender_posted);
+    EXPECT_FALSE(a.game().world().exists<compete::obj_elganador>());
+    EXPECT_EQ(a.diamonds(), a_before);
 }
 
 }  // namespace
