@@ -1,7 +1,5 @@
 #include "compete/challenge_send.h"
 
-#include "compete/duel_fixture.h"
-#include "compete/duel_result.h"
 #include "core/analytics.h"
 #include "core/core_globals.h"
 #include "core/difficulty.h"
@@ -57,6 +55,15 @@ bool send_challenge(Instance& self, const Value& rival, const Value& song,
     social::czoapi_challenge_send(self, rival, song_text(song), digit, wager, wager,
                                   scr_callback_challenge_send, social::scr_callback_error);
     return true;
+}
+
+void enter_fixture(Game& game) {
+    core::DuelState& d = core::globals(game).duel;
+    d.multiplayer = 1;
+    d.instaplay = 0;
+    d.fixture_canciones_terminadas = 0;
+    d.fixture_finalizado = 0;
+    game.world().room_goto("room_fixture");
 }
 
 void scr_callback_challenge_send(Instance& self, const Value&) {

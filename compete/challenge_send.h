@@ -11,6 +11,11 @@
 namespace lf::compete {
 
 inline constexpr int kPopupSeconds = 60;
+inline constexpr int kDuelWager = 15;  // what every challenge the game sends is worth
+
+// Opens the duel screen for the challenge now held as the current one (after accepting it,
+// or when the rival's acceptance arrives).
+void enter_fixture(Game& game);
 
 // Challenges `rival` to `song` at `difficulty` ("easy", "normal" or "hard"); false, with the
 // message "selecciona_cancion", when no song is chosen.

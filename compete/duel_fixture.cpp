@@ -500,13 +500,4 @@ void register_fixture_room(Game& game) {
     game.rooms().add(std::move(room));
 }
 
-void enter_fixture(Game& game) {
-    core::DuelState& d = duel(game);
-    d.multiplayer = 1;
-    d.instaplay = 0;
-    d.fixture_canciones_terminadas = 0;
-    d.fixture_finalizado = 0;
-    game.world().room_goto("room_fixture");
-}
-
 }  // namespace lf::compete

@@ -92,10 +92,6 @@ void scr_callback_scores_ok(Instance& self, const Value& reply);
 void scr_callback_error_fin(Instance& self, int code, const std::string& title,
                             const std::string& detail);
 
-// Opens the duel screen for the challenge now held as the current one (after accepting it,
-// or when the rival's acceptance arrives).
-void enter_fixture(Game& game);
-
 void register_fixture_room(Game& game);
 
 }  // namespace lf::compete

@@ -3,13 +3,12 @@
 // counted up and credited), the winner's name with its analytics event, and the home button.
 #include <string>
 
+#include "compete/challenge_send.h"
 #include "engine/instance.h"
 #include "platform/value.h"
 #include "ui/button.h"
 
 namespace lf::compete {
-
-inline constexpr int kDuelWager = 15;  // what every challenge the game sends is worth
 
 // The winner's name: the player's when the own score is higher, "" on equal scores, the
 // rival's when theirs is higher; the matching analytics event goes out.

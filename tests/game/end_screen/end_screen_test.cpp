@@ -377,7 +377,7 @@ TEST_F(EndScreenPost, ADuelSendsNoLeaderboardScore) {
         EXPECT_TRUE(posts().empty()) << (quick ? "quick duel" : "friend duel");
         EXPECT_EQ(duel.fixture_canciones_terminadas, before + 1);
         EXPECT_FALSE(g_.game().world().exists<songs::obj_continuar>()) << "no results here";
-        fin->destroy();
+        if (fin) fin->destroy();  // gone already when the duel screen was reached
     }
 }
 
