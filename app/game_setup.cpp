@@ -23,6 +23,7 @@
 #include "social/online_screen.h"
 #include "social/private_sync.h"
 #include "social/profile_room.h"
+#include "social/push_router.h"
 #include "social/request_errors.h"
 #include "social/user_records.h"
 #include "songs/catalogue.h"
@@ -100,6 +101,7 @@ void register_hooks(Game& game) {
     social::register_friend_state_buttons(game);
     social::register_friend_cards(game);
     social::register_online_rows(game);
+    social::register_notification_hooks(game);
     ui::register_ui(game);
     songs::register_startup_hooks(game);
     songs::register_dlc_hooks(game);
