@@ -20,6 +20,7 @@
 #include "social/friend_search.h"
 #include "social/friend_state_button.h"
 #include "social/games_signin.h"
+#include "social/notification_room.h"
 #include "social/online_screen.h"
 #include "social/private_sync.h"
 #include "social/profile_room.h"
@@ -65,6 +66,7 @@ void register_rooms(Game& game) {
     game.rooms().add(social::friend_search_room(game));
     game.rooms().add(social::online_room(game));
     game.rooms().add(ui::settings_room());
+    game.rooms().add(social::notification_room(game));
     songs::register_play_rooms(game);
     compete::register_tournament_room(game);
     compete::register_fixture_room(game);

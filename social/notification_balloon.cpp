@@ -1,6 +1,7 @@
 #include "social/notification_balloon.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "core/draw_text.h"
@@ -114,7 +115,9 @@ void obj_globo_notificacion::on_user_event(int index) {
 }
 
 void obj_globo_notificacion::on_step() {
-    if (isPopup && anim_completada) swipe_balloon(*this, swipe);
+    if (!isPopup || !anim_completada || swipe_balloon(*this, swipe)) return;
+    // A finger that slides the balloon is swiping it, not tapping it.
+    if (swipe.activado && std::abs(swipe.mouse_x_dif) > ui::kScreenDriftPx) cancel_press();
 }
 
 bool swipe_balloon(ui::obj_parent_botones& balloon, BalloonSwipe& swipe) {
@@ -168,6 +171,23 @@ void show_general_balloon(Game& game, const Value& entry) {
     if (!balloon) return;
     ui::setBotonParams(*balloon, entry);
     ui::setCustomValues(*balloon);
+}
+
+void make_notification_list(Game& game, double x, double y) {
+    World& w = game.world();
+    for (auto& entry : w.every<obj_globo_notificacion>())
+        if (entry && !entry->isPopup) entry->destroy();
+    for (auto& builder : w.every<ui::obj_crea_botones_notificaciones>())
+        if (builder) builder->destroy();
+    w.create<ui::obj_crea_botones_notificaciones>(
+        x, y, 0, [](ui::obj_crea_botones_notificaciones& b) {
+            b.cual_objeto = ui::entry_kind<obj_globo_notificacion>("spr_globo_notificacion");
+        });
+}
+
+void refresh_notification_list(Game& game) {
+    auto builder = game.world().first<ui::obj_crea_botones_notificaciones>();
+    if (builder) make_notification_list(game, builder->x, builder->y);
 }
 
 }  // namespace lf::social

@@ -45,5 +45,10 @@ void set_balloon_face(ui::obj_parent_botones& balloon, const std::string& type,
 bool swipe_balloon(ui::obj_parent_botones& balloon, BalloonSwipe& swipe);
 // A general balloon for the entry (a record of the list), at the top of the screen.
 void show_general_balloon(Game& game, const Value& entry);
+// The notification list's builder at (x, y), with an entry per notification, in place of any
+// list already shown.
+void make_notification_list(Game& game, double x, double y);
+// The list shown again, where it stands, with what the list holds now.
+void refresh_notification_list(Game& game);
 
 }  // namespace lf::social

@@ -10,6 +10,7 @@
 #include "core/record_member.h"
 #include "core/user_data.h"
 #include "engine/game.h"
+#include "social/invitation_balloon.h"
 #include "social/notification_balloon.h"
 #include "social/user_records.h"
 
@@ -73,10 +74,14 @@ bool may_show(Game& game) {
 
 void show(Game& game, const Value& entry, const std::string& kind, const Value& challengeData) {
     World& w = game.world();
+    // On the open list the new entry joins it, in place of a popup.
+    const bool on_list = w.room_name() == kNotificationsRoom;
     for (auto& balloon : w.every<obj_globo_notificacion>())
-        if (balloon) balloon->destroy();
+        if (balloon && balloon->isPopup) balloon->destroy();
+    if (on_list) refresh_notification_list(game);
     if (kind == "challenge.received") {
         tomarDatosDuelo(game, challengeData);
+        show_invitation_balloon(game, entry);
         return;
     }
     if (kind == "challenge.accepted") {
@@ -84,7 +89,7 @@ void show(Game& game, const Value& entry, const std::string& kind, const Value& 
         w.room_goto("room_fixture");
         return;
     }
-    show_general_balloon(game, entry);
+    if (!on_list) show_general_balloon(game, entry);
     const bool restart_online = kind == "friendship.received" ||
                                 (kind == "friendship.accepted" && w.room_name() == "room_online");
     if (!restart_online) return;
