@@ -10,7 +10,6 @@
 #include "core/tween.h"
 #include "engine/game.h"
 #include "social/czoapi_challenge.h"
-#include "social/notification_list.h"
 #include "social/request_errors.h"
 #include "social/user_records.h"
 #include "ui/loading.h"
@@ -20,6 +19,11 @@
 namespace lf::social {
 
 namespace {
+
+// An id as the store and the server write it, text or number alike.
+std::string same_id_text(const Value& id) {
+    return id.is_string() ? id.get<std::string>() : core::print_text(id);
+}
 
 constexpr double kPopupDepth = -1000, kDrawDepth = -15000, kFront = 100;
 constexpr double kStartY = -64;
@@ -189,8 +193,8 @@ void obj_globo_notificacion_duelo::on_destroy() {
 bool obj_globo_notificacion_duelo::reads_as_rematch() {
     Game& g = game();
     if (!world().first_named("obj_elganador")) return false;
-    return id_text(core::member_of(desafio, "_adversarioId")) ==
-           id_text(core::globals(g).duel.fixture_id_enemigo);
+    return same_id_text(core::member_of(desafio, "_adversarioId")) ==
+           same_id_text(core::globals(g).duel.fixture_id_enemigo);
 }
 
 void obj_globo_notificacion_duelo::on_draw_gui() {

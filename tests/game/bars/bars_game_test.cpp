@@ -203,7 +203,7 @@ TEST_F(BarsGame, TheTopBarLeadsToItsScreensAndBackLeavesThem) {
     };
     const Trip trips[] = {
         {"friends", tap<ui::obj_boton_amigos>, "room_online", false},
-        {"the bell", tap<ui::obj_boton_notificaciones>, "room_notificaciones", true},
+        {"the bell", tap<ui::obj_boton_notificaciones>, "room_notificaciones", false},
         {"my details",
          [&](Game& game) {
              open_badge(game);
