@@ -136,16 +136,15 @@ void obj_descargar_cancion::on_draw() {
                          .outline = true});
 }
 
-bool scr_crea_descargar_cancion(Game& game, int song, double x, double y, double depth,
-                                bool small) {
+Ref<obj_descargar_cancion> scr_crea_descargar_cancion(Game& game, int song, double x, double y,
+                                                      double depth, bool small) {
     const SongData d = song_data(game, song);
-    if (d.instalado != kNotInstalled) return false;
-    game.world().create<obj_descargar_cancion>(x, y, depth, [&](obj_descargar_cancion& b) {
+    if (d.instalado != kNotInstalled) return {};
+    return game.world().create<obj_descargar_cancion>(x, y, depth, [&](obj_descargar_cancion& b) {
         b.cual = song;
         b.cualreproducir = d.music;
         b.mitad = small ? 1 : 0;
     });
-    return true;
 }
 
 }  // namespace lf::songs

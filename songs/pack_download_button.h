@@ -38,9 +38,9 @@ class obj_descargar_cancion : public ui::obj_parent_botones {
     void restore_scale();
 };
 
-// Puts a download button on the card (x, y) of song N when its pack is not installed; returns
-// whether one was made.
-bool scr_crea_descargar_cancion(Game& game, int song, double x, double y, double depth,
-                                bool small = false);
+// Puts a download button at (x, y) for song N when its pack is not installed; returns it, or a
+// null handle when none was made.
+Ref<obj_descargar_cancion> scr_crea_descargar_cancion(Game& game, int song, double x, double y,
+                                                      double depth, bool small = false);
 
 }  // namespace lf::songs

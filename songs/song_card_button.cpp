@@ -16,6 +16,7 @@
 #include "engine/game.h"
 #include "platform/root/platform.h"
 #include "songs/catalogue.h"
+#include "songs/pack_download_button.h"
 #include "songs/song_card_preview.h"
 #include "songs/song_globals.h"
 #include "songs/song_state.h"
@@ -163,6 +164,12 @@ Ref<obj_boton1> scr_crea_boton1(Game& game, int song, int slot, double x, double
     preview->cualreproducir = d.music;
     preview->instalado = d.music_ready ? 1 : 0;
     card->vistaprevia = preview;
+    // A locked card's pack comes with its unlock; an unlocked one waits for the player's tap.
+    if (e.unlocked) {
+        if (auto download =
+                scr_crea_descargar_cancion(game, song, x + kVideoX, y + kRowY, card->depth - 1))
+            ui::seguirObjeto(*card, *download);
+    }
     if (card->botonplay) card->botonplay->event_user(kGlideEvent);
     return card;
 }
