@@ -24,6 +24,7 @@
 #include "songs/song_globals.h"
 #include "songs/song_state.h"
 #include "ui/loading.h"
+#include "ui/menu_backdrop.h"
 #include "ui/messages.h"
 
 namespace lf::compete {
@@ -474,14 +475,7 @@ void on_enter(Game& game) {
     Audio& audio = game.platform().audio();
     if (music && audio.is_playing(*music)) audio.set_gain(*music, 0, 1500);
     core::sound_state(game).tema.reset();
-    auto spr = game.sprites().find("spr_fondo_menu");
-    World& w = game.world();
-    const int layer = w.layer_index("Background");
-    if (!spr || layer < 0) return;
-    LayerBackground bg;
-    bg.sprite = *spr;
-    bg.stretch = true;
-    w.layers()[layer].background = bg;
+    ui::set_menu_backdrop(game);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include "engine/game.h"
 #include "platform/canvas.h"
 #include "social/czoapi_score.h"
-#include "songs/song_list_room.h"
 #include "ui/bar_layout.h"
 #include "ui/loading.h"
+#include "ui/menu_backdrop.h"
 #include "ui/messages.h"
 #include "ui/move_view.h"
 
@@ -238,7 +238,7 @@ void register_tournament_room(Game& game) {
     room.instances.push_back(place<obj_historial_torneos>(290, kHeaderY));
     room.instances.push_back(place<obj_crea_botones_torneos>(kLoaderX, kLoaderY));
     ui::add_bars(room);
-    room.creation_code = [](Game& g) { songs::set_menu_backdrop(g); };
+    room.creation_code = ui::set_menu_backdrop;
     game.rooms().add(room);
 }
 

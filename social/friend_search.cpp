@@ -1,5 +1,4 @@
 #include "social/friend_search.h"
-#include "social/menu_backdrop.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +11,7 @@
 #include "social/account.h"
 #include "social/friend_actions.h"
 #include "social/user_records.h"
+#include "ui/menu_backdrop.h"
 #include "ui/messages.h"
 #include "ui/panels.h"
 #include "ui/text_field.h"
@@ -129,7 +129,7 @@ void obj_buscar_amigos::on_click() {
 RoomDef friend_search_room(Game& game) {
     RoomDef room;
     room.name = kFriendSearchRoom;
-    room.layers.push_back(menu_backdrop(game));
+    room.layers.push_back(ui::menu_backdrop(game));
     room.creation_code = [](Game& g) {
         World& w = g.world();
         w.create<ui::obj_titulo_buscar_amigos>(0, 0, kDepth);

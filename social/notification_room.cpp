@@ -9,6 +9,7 @@
 #include "social/notification_list.h"
 #include "ui/bar_layout.h"
 #include "ui/list_builder.h"
+#include "ui/menu_backdrop.h"
 #include "ui/title_buttons.h"
 
 namespace lf::social {
@@ -80,12 +81,7 @@ void obj_scroll_notificaciones::on_step() {
 RoomDef notification_room(Game& game) {
     RoomDef room;
     room.name = kNotificationsRoom;
-    Layer background;
-    background.name = "Background";
-    background.depth = 10000;
-    if (auto spr = game.sprites().find("spr_fondo_menu"))
-        background.background = LayerBackground{.sprite = *spr, .stretch = true};
-    room.layers.push_back(background);
+    room.layers.push_back(ui::menu_backdrop(game));
     ui::add_bars(room);
     room.creation_code = make_screen;
     return room;

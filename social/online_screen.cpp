@@ -10,7 +10,6 @@
 #include "social/friend_search.h"
 #include "social/friend_state_button.h"
 #include "social/friendship.h"
-#include "social/menu_backdrop.h"
 #include "social/private_sync.h"
 #include "social/request_errors.h"
 #include "social/user_records.h"
@@ -18,6 +17,7 @@
 #include "ui/follower.h"
 #include "ui/list_builder.h"
 #include "ui/loading.h"
+#include "ui/menu_backdrop.h"
 #include "ui/swiped_card.h"
 
 namespace lf::social {
@@ -207,7 +207,7 @@ void obj_boton_reload::on_user_event(int index) {
 RoomDef online_room(Game& game) {
     RoomDef room;
     room.name = kOnlineRoom;
-    room.layers.push_back(menu_backdrop(game));
+    room.layers.push_back(ui::menu_backdrop(game));
     ui::add_bars(room);
     room.instances.push_back(place<ui::obj_crea_botones_aceptar_amigos>(kRowX, kRequestsRowY));
     room.instances.push_back(place<ui::obj_muestra_amigos>(kRowX, kFriendsRowY));

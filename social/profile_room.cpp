@@ -1,5 +1,4 @@
 #include "social/profile_room.h"
-#include "social/menu_backdrop.h"
 
 #include "core/core_globals.h"
 #include "core/record_member.h"
@@ -8,6 +7,7 @@
 #include "social/account_labels.h"
 #include "social/games_signin.h"
 #include "social/profile_save.h"
+#include "ui/menu_backdrop.h"
 #include "ui/text_field.h"
 #include "ui/title_buttons.h"
 
@@ -60,7 +60,7 @@ void make_fields(Game& game) {
 RoomDef profile_room(Game& game) {
     RoomDef room;
     room.name = kProfileRoom;
-    room.layers.push_back(menu_backdrop(game));
+    room.layers.push_back(ui::menu_backdrop(game));
     room.creation_code = [](Game& game) {
         make_title(game);
         make_fields(game);

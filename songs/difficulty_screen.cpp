@@ -21,12 +21,12 @@
 #include "songs/play_settings.h"
 #include "songs/song_card_preview.h"
 #include "songs/song_globals.h"
-#include "songs/song_list_room.h"
 #include "songs/song_state.h"
 #include "ui/bar_layout.h"
 #include "ui/bars.h"
 #include "ui/gate.h"
 #include "ui/loading.h"
+#include "ui/menu_backdrop.h"
 #include "ui/panels.h"
 #include "ui/popup_ranking.h"
 #include "ui/radio_option.h"
@@ -240,7 +240,7 @@ void register_difficulty_room(Game& game) {
     room.instances.push_back(place<obj_jugar_popup>(kPopupX, kPopupY + kPlayY));
     ui::add_bars(room);
     room.creation_code = [](Game& g) {
-        set_menu_backdrop(g);
+        ui::set_menu_backdrop(g);
         World& w = g.world();
         if (auto panel = w.first<ui::obj_menujugadores>()) panel->image_yscale = kPlayersPanelScale;
     };

@@ -8,6 +8,7 @@
 #include "songs/song_list.h"
 #include "songs/song_list_daily.h"
 #include "ui/bar_layout.h"
+#include "ui/menu_backdrop.h"
 #include "ui/move_view.h"
 
 namespace lf::songs {
@@ -26,17 +27,6 @@ void menu_music_up(Game& game) {
 
 }  // namespace
 
-void set_menu_backdrop(Game& game) {
-    auto spr = game.sprites().find("spr_fondo_menu");
-    World& w = game.world();
-    const int layer = w.layer_index("Background");
-    if (!spr || layer < 0) return;
-    LayerBackground bg;
-    bg.sprite = *spr;
-    bg.stretch = true;
-    w.layers()[layer].background = bg;
-}
-
 void register_song_list_room(Game& game, std::function<void(Game&)> on_enter) {
     register_song_of_the_day(game);
     if (game.rooms().exists("room_menu")) return;
@@ -52,7 +42,7 @@ void register_song_list_room(Game& game, std::function<void(Game&)> on_enter) {
     room.instances.push_back(place<obj_creabotones>(kListX, kFirstCardY));
     ui::add_bars(room);
     room.creation_code = [on_enter = std::move(on_enter)](Game& g) {
-        set_menu_backdrop(g);
+        ui::set_menu_backdrop(g);
         play_settings(g).archivo.clear();
         if (on_enter) on_enter(g);
         menu_music_up(g);

@@ -12,9 +12,6 @@ namespace lf::songs {
 
 inline constexpr double kListX = 180, kFirstCardY = 236;
 
-// The menu screens' backdrop on the room's "Background" layer.
-void set_menu_backdrop(Game& game);
-
 void register_song_list_room(Game& game, std::function<void(Game&)> on_enter = {});
 
 }  // namespace lf::songs

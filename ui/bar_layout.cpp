@@ -10,6 +10,7 @@
 #include "ui/bars.h"
 #include "ui/currency_counters.h"
 #include "ui/interface_bar.h"
+#include "ui/menu_backdrop.h"
 #include "ui/share.h"
 #include "ui/shop_buttons.h"
 #include "ui/title_buttons.h"
@@ -23,14 +24,6 @@ constexpr double kSlot = kCanvasWidth / 5;
 
 double slot_x(int i) {
     return kSlot * i + kSlot / 2;
-}
-
-void set_backdrop(Game& game) {
-    World& w = game.world();
-    auto spr = game.sprites().find("spr_fondo_menu");
-    const int layer = w.layer_index("Background");
-    if (!spr || layer < 0) return;
-    w.layers()[layer].background = LayerBackground{.sprite = *spr, .stretch = true};
 }
 
 constexpr double kAvatarScale = 0.66;  // the avatar fills the badge's picture
@@ -89,7 +82,7 @@ RoomDef menu_room(const std::string& name) {
     room.layers.push_back(background);
     add_bars(room);
     if (auto title = title_of(name)) room.instances.push_back(*title);
-    room.creation_code = set_backdrop;
+    room.creation_code = set_menu_backdrop;
     return room;
 }
 

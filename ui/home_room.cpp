@@ -3,6 +3,7 @@
 #include "engine/game.h"
 #include "ui/bar_layout.h"
 #include "ui/daily_reward_panel.h"
+#include "ui/menu_backdrop.h"
 #include "ui/move_view.h"
 
 namespace lf::ui {
@@ -12,17 +13,6 @@ namespace {
 constexpr double kLogoY = 560;  // the sprite hangs 420 above its origin; clear of the top bar
 constexpr int kLogoFrame = 6;   // the title's own frame of the logo
 constexpr double kDailyRewardY = 610;
-
-void set_backdrop(Game& game) {
-    auto spr = game.sprites().find("spr_fondo_menu");
-    World& w = game.world();
-    const int layer = w.layer_index("Background");
-    if (!spr || layer < 0) return;
-    LayerBackground bg;
-    bg.sprite = *spr;
-    bg.stretch = true;
-    w.layers()[layer].background = bg;
-}
 
 }  // namespace
 
@@ -47,7 +37,7 @@ RoomDef home_room(std::function<void(Game&)> on_enter) {
     room.instances.push_back(place<obj_recompensa_menu>(kCanvasWidth / 2.0, kDailyRewardY));
     add_bars(room);
     room.creation_code = [on_enter = std::move(on_enter)](Game& game) {
-        set_backdrop(game);
+        set_menu_backdrop(game);
         if (on_enter) on_enter(game);
     };
     return room;
