@@ -26,15 +26,6 @@ constexpr double kFourthRowDy = 425;
 constexpr double kViewHeight = kCanvasHeight * (1 - ui::kPopupTopShare);
 constexpr int kCyan = kOwnRowColour;
 constexpr int kRed = 0x0000FF;  // #FF0000
-constexpr std::size_t kNameCut = 20, kShortName = 14;
-
-// Podium: name, score and avatar spots of places 1 to 3 (x from the left edge; the names and
-// scores above the fourth row's line, the avatars below yinicial).
-struct Podium {
-    double name_x, name_dy, score_x, score_dy, avatar_x, avatar_dy;
-};
-constexpr Podium kPodium[3] = {
-    {184, -111, 179, -95, 183, 249}, {68, -99, 68, -83, 70, 254}, {299, -99, 301, -83, 296, 254}};
 
 // One tenth of the list background's height, less 1.5 px; the background stands 800 px tall
 // once stretched, whatever its sprite's own size, so a row has room for its avatar.
@@ -47,18 +38,9 @@ ui::obj_move_view_rank_torneo* list_view(World& w) {
 }  // namespace
 
 std::string standings_name(const std::string& name, double& scale) {
-    // Cut by characters, not bytes, so a name never ends inside a letter.
-    std::size_t chars = 0, end = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if ((static_cast<unsigned char>(name[i]) & 0xC0) == 0x80) continue;
-        if (chars == kNameCut) break;
-        ++chars;
-        end = i + 1;
-        while (end < name.size() && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80)
-            ++end;
-    }
-    scale = chars < kShortName ? 0.55 : 0.44;
-    return name.substr(0, end);
+    std::string cut = ui::cut_name(name);
+    scale = ui::row_text_scale(cut);
+    return cut;
 }
 
 // [SECTION] opening -------------------------------------------------------------------------
@@ -88,14 +70,19 @@ void open_standings(obj_torneo& card) {
 
 // [SECTION] the view ------------------------------------------------------------------------
 
+// The rows stand from the fourth row's line, which the podium stands above.
+double obj_standings_torneo::rows_top() const {
+    return margenYInicialTexto - ui::kFirstRowDy;
+}
+
 obj_standings_torneo::Spot obj_standings_torneo::row_spot(int i) const {
-    const double base = margenYInicialTexto;
-    if (i < 3) {
-        const Podium& p = kPodium[i];
-        return {x + p.name_x, base + p.name_dy, x + p.score_x, base + p.score_dy};
+    const double y0 = rows_top();
+    if (i < ui::kPodiumPlaces) {
+        const ui::PodiumSpot p = ui::podium_spot(i);
+        return {x + p.name.dx, y0 + p.name.dy, x + p.score.dx, y0 + p.score.dy};
     }
-    const double ry = base + margenY * (i - 3);
-    return {x + 205, ry, x + 313, ry};
+    const double ry = y0 + ui::row_dy(i, margenY);
+    return {x + ui::kNameDx, ry, x + ui::kScoreDx, ry};
 }
 
 double obj_standings_torneo::own_row_y() const {
@@ -104,8 +91,7 @@ double obj_standings_torneo::own_row_y() const {
 }
 
 int obj_standings_torneo::row_colour(int i) {
-    if (mi_posicion && *mi_posicion == i + 1) return kCyan;
-    return i < 3 ? kWhite : core::globals(game()).palette.color_azul_violet;
+    return ui::ranking_row_colour(game(), i, mi_posicion && *mi_posicion == i + 1);
 }
 
 // Goes with the list view, and goes when it goes.
@@ -130,12 +116,11 @@ void obj_standings_torneo::create_avatars() {
     };
     for (int i = 0; i < num_participantes && card && i < static_cast<int>(card->user_id.size());
          ++i) {
-        if (i < 3)
-            avatar(x + kPodium[i].avatar_x, yinicial + kPodium[i].avatar_dy, i, card->user_id[i]);
-        else
-            avatar(x + 119, row_spot(i).name_y + 15, i, card->user_id[i]);
+        const ui::Offset at = ui::avatar_spot(i, margenY);
+        avatar(x + at.dx, rows_top() + at.dy, i, card->user_id[i]);
     }
-    if (own_row_shown()) avatar(x + 119, own_row_y() + 15, -1, user_id_text(game()));
+    if (own_row_shown())
+        avatar(x + ui::kAvatarDx, own_row_y() + ui::kAvatarDy, -1, user_id_text(game()));
     // The scroll reaches the last row (the own row included) and the background covers it.
     const double bottom =
         (own_row_shown()
@@ -179,32 +164,40 @@ void obj_standings_torneo::on_draw_gui() {
 
 void obj_standings_torneo::draw_rows() {
     obj_torneo* card = cual_torneo.get();
+    ui::RankingStyle style{.step = margenY,
+                           .text_dy = 0,
+                           .place_scale = 0.66,
+                           .podium_score_font = 0,
+                           .name_font = 2,
+                           .score_font = 2};
     const int rows = static_cast<int>(std::min<std::size_t>(
         static_cast<std::size_t>(num_participantes), card->user_nombre.size()));
     for (int i = 0; i < rows; ++i) {
         const int colour = row_colour(i);
-        double scale = 0.55;
-        const std::string name = standings_name(card->user_nombre[i], scale);
-        const std::string score =
+        double scale = 0;
+        std::string name = standings_name(card->user_nombre[i], scale);
+        std::string score =
             i < static_cast<int>(card->user_score.size()) ? card->user_score[i] : "";
-        const Spot s = row_spot(i);
-        if (i < 3) {
-            line(name, s.name_x, s.name_y, scale, colour, 0);
-            line(score, s.score_x, s.score_y, scale, colour, 0);
-            continue;
-        }
-        line(shown_place(i + 1), x + 46, s.name_y, 0.66, colour == kCyan ? kCyan : kWhite, 0);
-        line(name, s.name_x, s.name_y, scale, colour, 2);
-        line(score, s.score_x, s.score_y, scale, colour, 2);
+        ui::draw_ranking_row(*this, style, x, rows_top(), i,
+                             {.place = shown_place(i + 1),
+                              .name = std::move(name),
+                              .score = std::move(score),
+                              .scale = scale,
+                              .colour = colour,
+                              .place_colour = colour == kCyan ? kCyan : kWhite});
     }
     if (!own_row_shown()) return;
-    const double oy = own_row_y();
-    double scale = 0.55;
-    const std::string me =
+    double scale = 0;
+    std::string me =
         standings_name(core::value_text(core::getUserValue(game(), "username", "")), scale);
-    line(shown_place(*mi_posicion), x + 46, oy, 0.66, kCyan, 0);
-    line(me, x + 205, oy, scale, kCyan, 0);
-    line(std::to_string(mi_score), x + 313, oy, scale, kCyan, 0);
+    style.name_font = style.score_font = 0;
+    ui::draw_ranking_line(*this, style, x, own_row_y(),
+                          {.place = shown_place(*mi_posicion),
+                           .name = std::move(me),
+                           .score = std::to_string(mi_score),
+                           .scale = scale,
+                           .colour = kCyan,
+                           .place_colour = kCyan});
 }
 
 }  // namespace lf::compete

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/instance.h"
+#include "ui/ranking_rows.h"
 
 namespace lf::compete {
 
@@ -12,7 +13,7 @@ class obj_torneo;
 
 inline constexpr int kStandingsRows = 100;
 inline constexpr double kOwnRowGap = 80;
-inline constexpr int kOwnRowColour = 0xFFFF00;  // #00FFFF in the runtime's 0xBBGGRR form
+inline constexpr int kOwnRowColour = ui::kOwnRowColour;
 
 // The standings view's contents; it stands with the popup's list view and scrolls with it.
 class obj_standings_torneo : public Instance {
@@ -38,6 +39,7 @@ class obj_standings_torneo : public Instance {
         double name_x, name_y, score_x, score_y;
     };
     Spot row_spot(int i) const;
+    double rows_top() const;
     double own_row_y() const;
     // Row i's colour: the player's own in cyan, the podium's others white, the rest violet.
     int row_colour(int i);  // the player's own row, when placed beyond the list

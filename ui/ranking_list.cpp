@@ -15,11 +15,9 @@ namespace lf::ui {
 
 namespace {
 
-constexpr int kCyan = 0xFFFF00;  // #00FFFF in the runtime's 0xBBGGRR form
 constexpr int kRed = 0x0000FF;
 constexpr double kHeaderDx = 185;
 constexpr double kRemixDy = 37, kBandDy = 61, kLengthDy = 88, kDifficultyDy = 133;
-constexpr double kPlaceDx = 46, kAvatarDx = 119, kAvatarDy = 15, kNameDx = 205, kScoreDx = 313;
 constexpr double kRowTextDy = 15;
 
 double row_step(Game& game) {
@@ -59,9 +57,9 @@ void obj_move_view_ranking::set_rows(std::vector<TopPlayerRow> rows, std::int64_
 }
 
 int obj_move_view_ranking::row_colour(int index) {
-    if (std::find(mis_posiciones.begin(), mis_posiciones.end(), index) != mis_posiciones.end())
-        return kCyan;
-    return index < kPodiumPlaces ? kWhite : core::globals(game()).palette.color_azul_violet;
+    const bool own =
+        std::find(mis_posiciones.begin(), mis_posiciones.end(), index) != mis_posiciones.end();
+    return ranking_row_colour(game(), index, own);
 }
 
 // Made once, on the first frame with rows; the list background grows to hold them.
@@ -70,8 +68,7 @@ void obj_move_view_ranking::make_avatars() {
     const double x0 = xstart, y0 = ystart, step = row_step(game());
     for (int i = 0; i <= maximo; ++i) {
         const TopPlayerRow& row = arrayTopPlayersStructs[static_cast<size_t>(i)];
-        const Offset at = i < kPodiumPlaces ? podium_spot(i).avatar
-                                            : Offset{kAvatarDx, row_dy(i, step) + kAvatarDy};
+        const Offset at = avatar_spot(i, step);
         world()
             .create<obj_avatar_ranking>(x0 + at.dx, y0 + at.dy, depth - 1,
                                         [&](obj_avatar_ranking& a) {
@@ -116,35 +113,22 @@ void obj_move_view_ranking::draw_header() {
 }
 
 void obj_move_view_ranking::draw_rows() {
-    const double x0 = xstart, y0 = ystart, step = row_step(game());
-    const auto text = [&](const std::string& s, double x, double y, int colour, double scale,
-                          int font) {
-        core::scr_draw_text(*this, s,
-                            {.x = x,
-                             .y = y,
-                             .colour = colour,
-                             .font = font,
-                             .halign = 1,
-                             .valign = 1,
-                             .xscale = scale,
-                             .yscale = scale});
-    };
+    const RankingStyle style{.step = row_step(game()),
+                             .text_dy = kRowTextDy,
+                             .place_scale = 0.6,
+                             .podium_score_font = 2,
+                             .name_font = 0,
+                             .score_font = 2};
     for (int i = 0; i <= maximo; ++i) {
         const TopPlayerRow& row = arrayTopPlayersStructs[static_cast<size_t>(i)];
         const std::string cut = cut_name(row.username);
-        const double scale = row_text_scale(cut);
-        const std::string name = core::literal_hash(cut);
-        const std::string score = std::to_string(row.userScore);
-        if (i < kPodiumPlaces) {
-            const PodiumSpot spot = podium_spot(i);
-            text(name, x0 + spot.name.dx, y0 + spot.name.dy, row_colour(i), scale, 0);
-            text(score, x0 + spot.score.dx, y0 + spot.score.dy, row_colour(i), scale, 2);
-            continue;
-        }
-        const double y = y0 + row_dy(i, step) + kRowTextDy;
-        text(core::literal_hash("#" + std::to_string(i + 1)), x0 + kPlaceDx, y, kWhite, 0.6, 0);
-        text(name, x0 + kNameDx, y, row_colour(i), scale, 0);
-        text(score, x0 + kScoreDx, y, row_colour(i), scale, 2);
+        draw_ranking_row(*this, style, xstart, ystart, i,
+                         {.place = core::literal_hash("#" + std::to_string(i + 1)),
+                          .name = core::literal_hash(cut),
+                          .score = std::to_string(row.userScore),
+                          .scale = row_text_scale(cut),
+                          .colour = row_colour(i),
+                          .place_colour = kWhite});
     }
 }
 

@@ -1,5 +1,9 @@
 #include "ui/ranking_rows.h"
 
+#include "core/core_globals.h"
+#include "core/draw_text.h"
+#include "engine/game.h"
+#include "platform/canvas.h"
 #include "platform/device/toasts.h"
 
 namespace lf::ui {
@@ -31,6 +35,52 @@ double row_text_scale(std::string_view cut) {
 
 double row_dy(int index, double step) {
     return kFirstRowDy + step * (index - kPodiumPlaces);
+}
+
+Offset avatar_spot(int index, double step) {
+    if (index < kPodiumPlaces) return podium_spot(index).avatar;
+    return {kAvatarDx, row_dy(index, step) + kAvatarDy};
+}
+
+int ranking_row_colour(Game& game, int index, bool own) {
+    if (own) return kOwnRowColour;
+    return index < kPodiumPlaces ? kWhite : core::globals(game).palette.color_azul_violet;
+}
+
+namespace {
+
+void text(Instance& self, const std::string& s, double x, double y, int colour, double scale,
+          int font) {
+    core::scr_draw_text(self, s,
+                        {.x = x,
+                         .y = y,
+                         .colour = colour,
+                         .font = font,
+                         .halign = 1,
+                         .valign = 1,
+                         .xscale = scale,
+                         .yscale = scale});
+}
+
+}  // namespace
+
+void draw_ranking_row(Instance& self, const RankingStyle& style, double x0, double y0, int index,
+                      const RankingRowText& row) {
+    if (index >= kPodiumPlaces) {
+        draw_ranking_line(self, style, x0, y0 + row_dy(index, style.step) + style.text_dy, row);
+        return;
+    }
+    const PodiumSpot spot = podium_spot(index);
+    text(self, row.name, x0 + spot.name.dx, y0 + spot.name.dy, row.colour, row.scale, 0);
+    text(self, row.score, x0 + spot.score.dx, y0 + spot.score.dy, row.colour, row.scale,
+         style.podium_score_font);
+}
+
+void draw_ranking_line(Instance& self, const RankingStyle& style, double x0, double y,
+                       const RankingRowText& row) {
+    text(self, row.place, x0 + kPlaceDx, y, row.place_colour, style.place_scale, 0);
+    text(self, row.name, x0 + kNameDx, y, row.colour, row.scale, style.name_font);
+    text(self, row.score, x0 + kScoreDx, y, row.colour, row.scale, style.score_font);
 }
 
 }  // namespace lf::ui
