@@ -1,6 +1,7 @@
 #include "songs/script_commands.h"
 
 #include "core/core_globals.h"
+#include "core/translate.h"
 #include "engine/game.h"
 #include "engine/scenario/script.h"
 #include "songs/chart_loader.h"
@@ -40,7 +41,7 @@ std::optional<std::string> choose_song(Game& game, int song) {
     SongGlobals& g = globals(game);
     g.numero_cancion = song;
     g.cancion_instalada = 1;
-    g.texto_remix_popup = "Enganchado " + n;
+    g.texto_remix_popup = core::getTranslate(game, "enganchado") + n;
     g.texto_band = song_title(game, song);
     return std::nullopt;
 }

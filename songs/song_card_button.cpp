@@ -238,7 +238,7 @@ void obj_boton1::on_alarm(int index) {
 }
 
 void obj_boton1::draw_progress() {
-    text(*this, texts.txt_enganchado + " " + std::to_string(cual), kTextLeft, kCaptionY, 0.4, kInk);
+    text(*this, texts.txt_enganchado + std::to_string(cual), kTextLeft, kCaptionY, 0.4, kInk);
     Renderer& r = game().platform().video();
     if (const int ticks = sprite(game(), "spr_tilde"); ticks >= 0)
         r.draw_sprite_ext({ticks, static_cast<double>(index_tilde), x + kTicksX, y + kTicksY, 1, 1,
@@ -281,7 +281,7 @@ void obj_boton1::goToPlay() {
     sg.numero_cancion = cual;
     sg.minutos_popup = std::to_string(std::max(minutos, 0));
     sg.segundos_popup = std::to_string(std::max(segundos, 0));
-    sg.texto_remix_popup = texts.txt_enganchado + " " + std::to_string(cual);
+    sg.texto_remix_popup = texts.txt_enganchado + std::to_string(cual);
     sg.texto_band = spr;
     sg.cancion_instalada = instalado;
     if (world().room_name() == "room_menu") {

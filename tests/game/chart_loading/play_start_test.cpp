@@ -4,6 +4,7 @@
 
 #include "chart_game.h"
 #include "core/core_globals.h"
+#include "core/translate.h"
 #include "engine/scenario/script.h"
 #include "songs/play_settings.h"
 #include "songs/script_commands.h"
@@ -32,7 +33,8 @@ TEST(PlayStart, BuiltInSongOnHard) {
     EXPECT_EQ(global(g, "dificultad_string"), "hard");
     EXPECT_EQ(global(g, "dificultad_numero"), 3);
     EXPECT_EQ(global(g, "texto_band"), "Circuit Breaker");
-    EXPECT_EQ(global(g, "texto_remix_popup"), "Enganchado 3");
+    // The card's own label: the translated prefix, which carries its space, then the number.
+    EXPECT_EQ(global(g, "texto_remix_popup"), core::getTranslate(g.game(), "enganchado") + "3");
     EXPECT_EQ(global(g, "cancion_instalada"), 1);
     g.game().step();
     EXPECT_EQ(g.room(), "room_cancion");

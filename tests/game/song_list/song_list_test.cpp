@@ -144,6 +144,7 @@ TEST_F(SongListTest, PlayOpensTheDifficultyScreenUnlessTheRewardWaits) {
     EXPECT_EQ(songs::play_settings(*g).cual, "cancion0");
     EXPECT_EQ(songs::globals(*g).numero_cancion, 0);
     EXPECT_EQ(songs::globals(*g).texto_band, songs::builtin_song_titles()[0]);
+    EXPECT_EQ(songs::globals(*g).texto_remix_popup, "Medley 0") << "one space, from the translation";
     EXPECT_EQ(songs::globals(*g).cancion_instalada, 1);
     EXPECT_EQ(songs::play_settings(*g).soundfile_musica.name, "musica0");
 }
