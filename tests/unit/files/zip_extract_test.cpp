@@ -50,10 +50,13 @@ class ZipExtractTest : public ::testing::Test {
             names.push_back(e.path().filename().string());
         }
         EXPECT_EQ(names, std::vector<std::string>{"kept.txt"});
-        EXPECT_FALSE(fs::exists(dest.path().parent_path() / "x"));
+        EXPECT_FALSE(fs::exists(dest.path().parent_path() / escape));
     }
 
     test::TempFolder work, dest;
+    // Where an escaping entry would land, named for this run so that no other file there
+    // can be taken for one.
+    std::string escape = "lf-zip-escape-" + std::to_string(::getpid());
     fs::path zip_path = work / "pack.zip";
 };
 
@@ -79,9 +82,9 @@ TEST_F(ZipExtractTest, RefusesEntriesLeavingTheFolderOrLinksAndWritesNothing) {
         ZipEntry bad;
     };
     for (const Case& c : std::initializer_list<Case>{
-             {"parent", {"../x", "escape"}},
-             {"nested parent", {"pack/../../x", "escape"}},
-             {"absolute", {"/tmp/x", "escape"}},
+             {"parent", {"../" + escape, "escape"}},
+             {"nested parent", {"pack/../../" + escape, "escape"}},
+             {"absolute", {(dest.path().parent_path() / escape).string(), "escape"}},
              {"backslash", {"..\\x", "escape"}},
              {"link", {"pack/link", "/etc/passwd", true}},
          }) {
