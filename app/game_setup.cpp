@@ -43,6 +43,7 @@
 #include "songs/song_list_script.h"
 #include "songs/song_state.h"
 #include "songs/testing_cards.h"
+#include "songs/testing_play.h"
 #include "songs/tutorial/tutorial_room.h"
 #include "ui/back_controller.h"
 #include "ui/bar_layout.h"
@@ -127,6 +128,7 @@ void register_hooks(Game& game) {
     // The test bot lets the lane buttons play by themselves.
     core::test_bot_hooks(game).self_play = songs::set_autoplay;
     songs::register_test_bot_cards(game);
+    songs::register_testing_play(game);
 }
 
 }  // namespace

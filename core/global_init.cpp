@@ -9,6 +9,7 @@
 #include "core/playerprefs.h"
 #include "core/print.h"
 #include "core/testing_bot.h"
+#include "core/testing_duel.h"
 #include "core/user_data.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
@@ -40,6 +41,7 @@ void init_vars(Game& game) {
     game.platform().device().set_power_save(false);
     // Only the setting `testing` makes the test bot, so testing stays off in an ordinary run.
     make_test_bot(game);
+    make_bot_duel_driver(game);
     g.bot_testeo = game.world().first_named("obj_bot_testeo").exists();
     g.testing = g.bot_testeo;
     g.recibi_confirmacion = false;

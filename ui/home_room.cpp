@@ -1,5 +1,6 @@
 #include "ui/home_room.h"
 
+#include "core/testing_edit_toggle.h"
 #include "engine/game.h"
 #include "ui/bar_layout.h"
 #include "ui/daily_reward_panel.h"
@@ -35,6 +36,8 @@ RoomDef home_room(std::function<void(Game&)> on_enter) {
     room.instances.push_back(place<obj_move_view>(0, 0));
     room.instances.push_back(place<obj_logo_inicio>(kCanvasWidth / 2.0, kLogoY));
     room.instances.push_back(place<obj_recompensa_menu>(kCanvasWidth / 2.0, kDailyRewardY));
+    room.instances.push_back(
+        place<core::obj_editando>(core::kEditToggleHomeX, core::kEditToggleHomeY));
     add_bars(room);
     room.creation_code = [on_enter = std::move(on_enter)](Game& game) {
         set_menu_backdrop(game);

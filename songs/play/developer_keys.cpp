@@ -36,17 +36,19 @@ void obj_creanotas::developer_keys() {
     Game& g = game();
     if (!g.platform().device().hardware_keyboard_attached()) return;
     const InputState& in = g.input();
-    if (in.key_pressed('m')) {
-        world().with<obj_tiemporestante>([](obj_tiemporestante& t) { t.fin = true; });
-        endCancion = true;
-        alarm[kEndAlarm] = kEndDelayFrames;
-    }
+    if (in.key_pressed('m')) end_as_played();
     if (in.key_pressed('p')) g.platform().audio().set_master_gain(0);
     if (in.key_pressed(key::KpMinus)) divisorTiempoNotas -= kDivisorStep;
     if (in.key_pressed(key::KpPlus)) divisorTiempoNotas += kDivisorStep;
     if (in.key_pressed('g')) toggle_glow(g);
     if (!core::globals(g).editando) velocidad += kLeadStep * (in.wheel_up() - in.wheel_down());
     if (core::globals(g).testing) editor_keys();
+}
+
+void obj_creanotas::end_as_played() {
+    world().with<obj_tiemporestante>([](obj_tiemporestante& t) { t.fin = true; });
+    endCancion = true;
+    alarm[kEndAlarm] = kEndDelayFrames;
 }
 
 // R writes what was recorded; E stops the song to adjust its notes and starts it again.

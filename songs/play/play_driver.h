@@ -112,6 +112,8 @@ class obj_creanotas : public Instance {
 
     // A miss starts the grace in which no further miss counts; false while one runs.
     bool begin_miss_grace();
+    // The song ends 3 s from now as if it had been played to its end (the M key).
+    void end_as_played();
     // A tail still held at the song's end keeps the end waiting.
     void keep_end_waiting();
     // The hit line's distance from its player's screen edge.

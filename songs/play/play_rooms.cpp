@@ -1,5 +1,6 @@
 #include "songs/play/play_rooms.h"
 
+#include "core/testing_edit_toggle.h"
 #include "engine/game.h"
 #include "songs/play/chart_delete_button.h"
 #include "songs/play/chart_save_button.h"
@@ -153,6 +154,9 @@ RoomDef play_room(Game& game, const char* name, bool two_players) {
     room.instances.push_back(place<obj_botonpausa>(kPauseButtonX, kPauseButtonY));
     room.instances.push_back(place<obj_guardar>(kSaveButtonX, kSaveButtonY));
     room.instances.push_back(place<obj_borrar>(kDeleteButtonX, kDeleteButtonY));
+    if (!two_players)
+        room.instances.push_back(
+            place<core::obj_editando>(core::kEditTogglePlayX, core::kEditTogglePlayY));
     room.creation_code = scr_gameplay_iniciado;
     return room;
 }
