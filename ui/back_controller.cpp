@@ -247,7 +247,7 @@ void obj_back::testing_keys() {
         v.camera_x = zoomed ? 0 : -world().room_width() / 2;
         v.camera_y = zoomed ? 0 : -world().room_height() / 2;
     }
-    if (in.key_pressed(key::of_char('g'))) open_display_panel(g);
+    if (in.key_pressed(key::of_char('g'))) make_display_panel(g);
     if (in.key_pressed(key::of_char('o')) && !pedir_view)
         pedir_view = g.platform().device().dialogs().ask_text("Cual view", "0");
 }

@@ -6,6 +6,7 @@
 #include "core/core_globals.h"
 #include "core/draw_text.h"
 #include "core/print.h"
+#include "core/tween.h"
 #include "engine/game.h"
 
 namespace lf::ui {
@@ -15,6 +16,10 @@ namespace {
 constexpr int kYellow = 0x00FFFF;  // 0xBBGGRR
 constexpr int kBlack = 0;
 constexpr double kArrowDx = -125, kArrowDy = -50;
+constexpr int kRoomSpeed = 60;
+constexpr int kListAlarm = 0;
+constexpr double kListDelayFrames = 2 * kRoomSpeed;
+constexpr double kFoldSeconds = 0.15;
 
 int sprite_named(Game& g, const char* name) {
     return g.sprites().find(name).value_or(-1);
@@ -40,36 +45,48 @@ std::vector<PanelParam> make_params(obj_gui_menu& m) {
     auto view = [self]() -> View& { return view_of(self->world(), self->cualView); };
     auto& gl = core::globals(m.game());
     return {
-        {"Camera X/Y View", "camera",
+        {"Camera X/Y View",
+         "camera",
          [view] {
              return std::array{view().camera_x, view().camera_y};
          },
-         [view](double a, double b) { view().camera_x = a, view().camera_y = b; }},
-        {"Camera W/H Size", "camera",
+         [view](double a, double b) { view().camera_x = a, view().camera_y = b; },
+         {"X", "Y"}},
+        {"Camera W/H Size",
+         "camera",
          [view] {
              return std::array{view().camera_w, view().camera_h};
          },
-         [view](double a, double b) { view().camera_w = a, view().camera_h = b; }},
-        {"View X/Y Port", "view",
+         [view](double a, double b) { view().camera_w = a, view().camera_h = b; },
+         {"Width", "Height"}},
+        {"View X/Y Port",
+         "view",
          [view] {
              return std::array{view().port_x, view().port_y};
          },
-         [view](double a, double b) { view().port_x = a, view().port_y = b; }},
-        {"View W/H Port", "view",
+         [view](double a, double b) { view().port_x = a, view().port_y = b; },
+         {"X", "Y"}},
+        {"View W/H Port",
+         "view",
          [view] {
              return std::array{view().port_w, view().port_h};
          },
-         [view](double a, double b) { view().port_w = a, view().port_h = b; }},
-        {"Room size W/H", "",
+         [view](double a, double b) { view().port_w = a, view().port_h = b; },
+         {"W", "H"}},
+        {"Room size W/H",
+         "",
          [self] {
              return std::array{self->world().room_width(), self->world().room_height()};
          },
-         [self](double a, double b) { self->world().set_room_size(a, b); }},
-        {"Escala X/Y", "",
+         [self](double a, double b) { self->world().set_room_size(a, b); },
+         {"W", "H"}},
+        {"Escala X/Y",
+         "",
          [&gl] {
              return std::array{gl.escaladoX, gl.escaladoY};
          },
-         [&gl](double a, double b) { gl.escaladoX = a, gl.escaladoY = b; }},
+         [&gl](double a, double b) { gl.escaladoX = a, gl.escaladoY = b; },
+         {"escalaX", "escalaY"}},
     };
 }
 
@@ -96,15 +113,11 @@ std::string view_settings_text(Game& game, int index) {
            " W|H: " + number_text(v.port_w) + "|" + number_text(v.port_h);
 }
 
-Ref<obj_gui_menu> open_display_panel(Game& game) {
+Ref<obj_gui_menu> make_display_panel(Game& game) {
     World& w = game.world();
-    Ref<obj_gui_menu> panel = w.first<obj_gui_menu>();
-    if (!panel) {
-        const double half = sprite_size(game, "spr_gui_menu", true) / 2;
-        panel = w.create<obj_gui_menu>(kCanvasWidth / 2.0, kCanvasHeight / 2.0 - half, kPanelDepth);
-    }
-    if (panel && panel->image_xscale != 1) panel->open();
-    return panel;
+    if (auto panel = w.first<obj_gui_menu>()) return panel;
+    const double half = sprite_size(game, "spr_gui_menu", true) / 2;
+    return w.create<obj_gui_menu>(kCanvasWidth / 2.0, kCanvasHeight / 2.0 - half, kPanelDepth);
 }
 
 // [SECTION] the panel ----------------------------------------------------------------------
@@ -113,13 +126,14 @@ void obj_gui_menu::on_create() {
     if (singleton()) return;
     sprite_index = sprite_named(game(), "spr_gui_menu");
     image_xscale = image_yscale = 0;
+    abrir_en = segundos_para_abrir * kRoomSpeed;
     parametros = make_params(*this);
 }
 
 void obj_gui_menu::visit_fields(FieldVisitor& v) {
     Instance::visit_fields(v);
     v.visit("seleccionado", seleccionado) && v.visit("cualView", cualView) &&
-        v.visit("unavez", unavez);
+        v.visit("abrir_en", abrir_en) && v.visit("unavez", unavez);
 }
 
 std::string obj_gui_menu::values_text(size_t index) {
@@ -127,16 +141,44 @@ std::string obj_gui_menu::values_text(size_t index) {
     return number_text(values[0]) + ", " + number_text(values[1]);
 }
 
+void obj_gui_menu::on_room_start() {
+    unavez = 0;
+    alarm[kListAlarm] = kListDelayFrames;
+}
+
+void obj_gui_menu::on_alarm(int index) {
+    if (index == kListAlarm) event_user(kPanelListEvent);
+}
+
 void obj_gui_menu::open() {
     image_xscale = 1;
     unavez = 1;
-    build_sliders();
+    core::create_animation(
+        *this, kFoldSeconds,
+        {"image_yscale", core::undefined, 1, "onComplete",
+         core::TweenScript([](Instance& self) { self.event_user(kPanelBuildEvent); })});
 }
 
 void obj_gui_menu::on_step() {
-    if (world().room_name() == "room_cancion") return;
+    right_button();
+    if (world().room_name() != "room_cancion") keys();
+}
+
+// Opening takes a long run of right presses, so that no stray click opens it.
+void obj_gui_menu::right_button() {
+    const InputState& in = game().input();
+    if (unavez == 1 && in.key_released(key::MouseRight))
+        abrir_en = segundos_para_abrir * kRoomSpeed;
+    if (image_xscale != 0 || unavez != 0 || !in.key_pressed(key::MouseRight)) return;
+    if (--abrir_en > 0) return;
+    abrir_en = segundos_para_abrir * kRoomSpeed;
+    open();
+}
+
+void obj_gui_menu::keys() {
     const InputState& in = game().input();
     if (in.key_pressed(key::of_char('q'))) event_user(kPanelListEvent);
+    if (in.key_pressed(key::of_char('i')) && !asking()) event_user(kPanelChooseEvent);
     const int n = static_cast<int>(parametros.size());
     const int step = in.key_pressed(key::Up) ? 1 : in.key_pressed(key::Down) ? -1 : 0;
     if (step == 0 || n == 0) return;
@@ -150,6 +192,10 @@ void obj_gui_menu::on_user_event(int index) {
     if (index == kPanelCloseEvent) close();
     if (index == kPanelBuildEvent) build_sliders();
     if (index == kPanelListEvent) list_params();
+    if (index == kPanelChooseEvent && !asking()) {
+        chain_ = {PanelAsk{PanelAsk::Kind::Record, 0, 0}};
+        ask_next();
+    }
 }
 
 void obj_gui_menu::list_params() {
@@ -215,7 +261,8 @@ void obj_gui_menu::build_sliders() {
 void obj_gui_menu::close() {
     world().with<obj_gui_button>([](obj_gui_button& b) { b.event_user(kPanelBuildEvent); });
     world().with<obj_gui_flecha>([](obj_gui_flecha& f) { f.destroy(); });
-    image_xscale = image_yscale = 0;
+    core::create_animation(*this, kFoldSeconds, {"image_yscale", core::undefined, 0});
+    image_xscale = 0;
 }
 
 void obj_gui_menu::on_draw_gui() {

@@ -29,6 +29,8 @@ inline constexpr int KpMinus = 0x40000056;
 inline constexpr int KpPlus = 0x40000057;
 inline constexpr int Kp0 = 0x40000062;
 inline constexpr int Kp1 = 0x40000059;  // Kp1..Kp9 are consecutive
+// The right mouse button, read like a key: only developers' tools use it.
+inline constexpr int MouseRight = 0x50000001;
 // 'W' and 'w' name the same key.
 constexpr int of_char(char c) {
     return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;

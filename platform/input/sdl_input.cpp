@@ -37,7 +37,15 @@ bool SdlInput::handle(const SDL_Event& e, InputState& input) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
-            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.button == SDL_BUTTON_RIGHT) {
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    input.key_down(key::MouseRight);
+                else
+                    input.key_up(key::MouseRight);
+                break;
+            }
+            if (e.button.button != SDL_BUTTON_LEFT) break;
             auto [x, y] = to_canvas_(e.button.x, e.button.y);
             if (e.type == SDL_MOUSEBUTTONDOWN)
                 input.pointer_down(0, x, y);

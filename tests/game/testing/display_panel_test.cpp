@@ -1,15 +1,31 @@
-// The display-tuning keys of a testing run with a hardware keyboard: G opens the panel whose
-// sliders retune a view, Back closes it, O logs the settings of the view typed in.
+// The display-tuning keys of a testing run with a hardware keyboard: G makes the panel, right
+// presses open it, its sliders retune a view, Back closes it, I asks which record to change and
+// its values, O logs the settings of the view typed in.
 #include <gtest/gtest.h>
 
 #include "core/print.h"
+#include "core/testing_bot.h"
 #include "engine/game.h"
+#include "engine/scenario/input_commands.h"
+#include "engine/scenario/platform_commands.h"
+#include "engine/scenario/script.h"
 #include "platform/root/platform.h"
 #include "tests/game/home/home_launch.h"
 #include "ui/display_panel.h"
 
 namespace lf::test {
 namespace {
+
+class GameHost : public ScriptHost {
+  public:
+    explicit GameHost(Game& game) : game_(game) {}
+    Game& game() override { return game_; }
+    void step() override { game_.step(); }
+    void print(const std::string&) override {}
+
+  private:
+    Game& game_;
+};
 
 struct DisplayPanelTest : HomeTest {
     std::unique_ptr<HomeLaunch> launch(bool testing) {
@@ -18,6 +34,8 @@ struct DisplayPanelTest : HomeTest {
         if (testing) s.push_back("testing=true");
         auto l = std::make_unique<HomeLaunch>(save, s);
         core::set_debug_output(l->game, [this](const std::string& line) { log.push_back(line); });
+        // The bot stays out of it: nothing leaves the title while the keys are tried.
+        if (auto bot = l->game.world().first<core::obj_bot_testeo>()) bot->destroy();
         l->game.run_frames(10);
         return l;
     }
@@ -26,6 +44,10 @@ struct DisplayPanelTest : HomeTest {
         g.step();
         g.input().key_up(code);
         g.step();
+    }
+    static void right_presses(Game& g, int n) {
+        for (int i = 0; i < n; ++i)
+            press_key(g, key::MouseRight);
     }
     bool logged(const std::string& text) const {
         for (const auto& l : log)
@@ -48,19 +70,31 @@ struct DisplayPanelTest : HomeTest {
     std::vector<std::string> log;
 };
 
-TEST_F(DisplayPanelTest, GOpensTheSlidersThatRetuneTheViewAndBackClosesIt) {
+TEST_F(DisplayPanelTest, GMakesItClosedRightPressesOpenItItsSlidersRetuneAViewBackClosesIt) {
     auto l = launch(true);
     Game& g = l->game;
     World& w = g.world();
     press_key(g, 'g');
     auto panel = w.first<ui::obj_gui_menu>();
     ASSERT_TRUE(panel);
-    EXPECT_EQ(panel->image_xscale, 1);
-    const int sliders = count_sliders(w);
-    EXPECT_EQ(sliders, static_cast<int>(panel->parametros.size()) * 2);
-    EXPECT_TRUE(w.exists<ui::obj_gui_flecha>());
+    EXPECT_EQ(panel->image_xscale, 0);
+    EXPECT_EQ(count_sliders(w), 0);
     press_key(g, 'g');
-    EXPECT_EQ(count_sliders(w), sliders) << "a second G keeps the open panel as it is";
+    EXPECT_EQ(w.count<ui::obj_gui_menu>(), 1) << "a second G keeps the one panel";
+
+    // 3 s worth of right presses at 60 a second open it; it unfolds, then adds its sliders to
+    // those of the room's listing, if that came already.
+    right_presses(g, 179);
+    EXPECT_EQ(panel->image_xscale, 0);
+    const int listed = count_sliders(w);
+    right_presses(g, 1);
+    EXPECT_EQ(panel->image_xscale, 1);
+    EXPECT_EQ(count_sliders(w), listed) << "they come once it has unfolded, in 0.15 s";
+    g.run_frames(12);
+    const int sliders = static_cast<int>(panel->parametros.size()) * 2;
+    EXPECT_EQ(count_sliders(w), listed + sliders);
+    EXPECT_GE(panel->image_yscale, 1) << "stretched to hold every row";
+    EXPECT_TRUE(w.exists<ui::obj_gui_flecha>());
 
     // Drag the camera-width slider of view 0 to the right end of its bar: 150 % of its width.
     auto width = slider(w, 1, 0);
@@ -85,8 +119,70 @@ TEST_F(DisplayPanelTest, GOpensTheSlidersThatRetuneTheViewAndBackClosesIt) {
     EXPECT_EQ(panel->image_xscale, 0);
     EXPECT_EQ(count_sliders(w), 0);
     EXPECT_FALSE(w.exists<ui::obj_gui_flecha>());
-    press_key(g, 'g');
-    EXPECT_EQ(panel->image_xscale, 1) << "G opens it again";
+    g.run_frames(12);
+    EXPECT_EQ(panel->image_yscale, 0) << "it folds in 0.15 s";
+    right_presses(g, 180);
+    EXPECT_EQ(panel->image_xscale, 0) << "once a room";
+
+    // The next room lists the records 2 s in, with a set of sliders, and may be opened again.
+    log.clear();
+    w.room_goto("room_menu");
+    ASSERT_TRUE(l->run_until_room("room_menu", 10));
+    g.run_frames(110);
+    EXPECT_FALSE(logged("Lista de parametros:"));
+    g.run_frames(15);
+    EXPECT_TRUE(logged("Lista de parametros:"));
+    EXPECT_TRUE(logged("4: Room size W/H - "));
+    EXPECT_EQ(count_sliders(w), sliders);
+    right_presses(g, 180);
+    EXPECT_EQ(panel->image_xscale, 1);
+}
+
+TEST_F(DisplayPanelTest, IAsksForARecordThenItsViewAndValuesOneAfterAnotherFromAScript) {
+    auto l = launch(true);
+    Game& g = l->game;
+    World& w = g.world();
+    GameHost host(g);
+    ScriptRunner runner(host);
+    add_input_commands(runner, host);
+    add_platform_commands(runner, g.platform());
+    auto run = [&](const std::string& text) {
+        const ScriptRunner::Result r = runner.run(parse_script("panel.txt", text));
+        EXPECT_TRUE(r.ok) << r.error;
+    };
+    run("key g\nanswer 1\nanswer 3\nanswer 500\nanswer 600\nkey i\nframes 20\n");
+    auto panel = w.first<ui::obj_gui_menu>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->seleccionado, 1);
+    EXPECT_EQ(panel->cualView, 3);
+    EXPECT_EQ(w.views[3].camera_w, 500);
+    EXPECT_EQ(w.views[3].camera_h, 600);
+    EXPECT_EQ(w.views[0].camera_w, 360) << "only the view asked for";
+    EXPECT_TRUE(logged("Already values: 360, 840"));
+    EXPECT_FALSE(panel->asking());
+
+    struct Case {
+        std::vector<const char*> answers;
+        const char* line;
+    };
+    const double port_x = w.views[1].port_x, room_w = w.room_width();
+    for (const Case& c :
+         {Case{{"9"}, "SELECCION ERRONEA: 9"}, Case{{"-1"}, "SELECCION ERRONEA: -1"},
+          Case{{"abc"}, "SELECCION ERRONEA: abc"},
+          Case{{"0", "8"}, "Cual camara: not a view number"},
+          Case{{"2", "1", "x"}, "View X/Y Port: not a number, nothing changed"},
+          Case{{"4", "no"}, "Room size W/H: not a number, nothing changed"}}) {
+        log.clear();
+        std::string script;
+        for (const char* a : c.answers)
+            script += std::string("answer ") + a + "\n";
+        run(script + "key i\nframes 20\n");
+        EXPECT_TRUE(logged(c.line)) << c.line;
+        EXPECT_FALSE(panel->asking()) << c.line;
+        EXPECT_EQ(g.platform().device().dialogs().open_count(), 0u) << c.line;
+    }
+    EXPECT_EQ(w.views[1].port_x, port_x);
+    EXPECT_EQ(w.room_width(), room_w);
 }
 
 TEST_F(DisplayPanelTest, OLogsTheTypedViewAndRefusesAnythingElse) {
