@@ -10,21 +10,11 @@
 #include "songs/play/autoplay.h"
 #include "songs/play/play_rooms.h"
 #include "songs/script_commands.h"
+#include "tests/support/game_script_host.h"
 
 namespace lf::test {
 
 namespace {
-
-class GameHost : public ScriptHost {
-  public:
-    explicit GameHost(Game& game) : game_(game) {}
-    Game& game() override { return game_; }
-    void step() override { game_.step(); }
-    void print(const std::string&) override {}
-
-  private:
-    Game& game_;
-};
 
 void open_game(Game& game, const std::string& name) {
     PlatformSetup ps;

@@ -10,49 +10,25 @@
 #include "engine/scenario/platform_commands.h"
 #include "engine/scenario/script.h"
 #include "platform/root/platform.h"
-#include "tests/game/home/home_launch.h"
+#include "tests/game/testing/testing_run.h"
+#include "tests/support/game_script_host.h"
 #include "ui/display_panel.h"
 
 namespace lf::test {
 namespace {
 
-class GameHost : public ScriptHost {
-  public:
-    explicit GameHost(Game& game) : game_(game) {}
-    Game& game() override { return game_; }
-    void step() override { game_.step(); }
-    void print(const std::string&) override {}
-
-  private:
-    Game& game_;
-};
-
-struct DisplayPanelTest : HomeTest {
+struct DisplayPanelTest : TestingRun {
+    // At the title, where nothing leaves the room while the keys are tried: no bot walks on.
     std::unique_ptr<HomeLaunch> launch(bool testing) {
-        auto s = online();
-        s.push_back("hardware_keyboard_attached=true");
-        if (testing) s.push_back("testing=true");
-        auto l = std::make_unique<HomeLaunch>(save, s);
+        auto l = std::make_unique<HomeLaunch>(save, settings(testing));
         core::set_debug_output(l->game, [this](const std::string& line) { log.push_back(line); });
-        // The bot stays out of it: nothing leaves the title while the keys are tried.
         if (auto bot = l->game.world().first<core::obj_bot_testeo>()) bot->destroy();
         l->game.run_frames(10);
         return l;
     }
-    static void press_key(Game& g, int code) {
-        g.input().key_down(code);
-        g.step();
-        g.input().key_up(code);
-        g.step();
-    }
     static void right_presses(Game& g, int n) {
         for (int i = 0; i < n; ++i)
             press_key(g, key::MouseRight);
-    }
-    bool logged(const std::string& text) const {
-        for (const auto& l : log)
-            if (l.find(text) != std::string::npos) return true;
-        return false;
     }
     static int count_sliders(World& w) {
         int n = 0;
@@ -67,7 +43,6 @@ struct DisplayPanelTest : HomeTest {
         });
         return found;
     }
-    std::vector<std::string> log;
 };
 
 TEST_F(DisplayPanelTest, GMakesItClosedRightPressesOpenItItsSlidersRetuneAViewBackClosesIt) {

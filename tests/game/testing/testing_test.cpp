@@ -6,24 +6,12 @@
 #include "core/czoapi_transport.h"
 #include "core/testing_bot.h"
 #include "engine/game.h"
-#include "tests/game/home/home_launch.h"
+#include "tests/game/testing/testing_run.h"
 
 namespace lf::test {
 namespace {
 
-struct TestingRunTest : HomeTest {
-    std::vector<std::string> settings(bool testing) {
-        auto s = online();
-        s.push_back("hardware_keyboard_attached=true");
-        if (testing) s.push_back("testing=true");
-        return s;
-    }
-    static void press_key(Game& g, int code) {
-        g.input().key_down(code);
-        g.step();
-        g.input().key_up(code);
-        g.step();
-    }
+struct TestingRunTest : TestingRun {
     // Frames until the room changes from `room`, at most `limit`.
     static int frames_in(Game& g, const std::string& room, int limit) {
         int n = 0;
