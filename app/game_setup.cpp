@@ -2,6 +2,7 @@
 
 #include "compete/duel_fixture.h"
 #include "compete/leaderboard.h"
+#include "compete/quick_duel_menu.h"
 #include "compete/reference_scores.h"
 #include "compete/tournament_room.h"
 #include "core/core_globals.h"
@@ -65,7 +66,9 @@ void register_rooms(Game& game) {
     songs::register_difficulty_room(game);
     game.rooms().add(social::profile_room(game));
     game.rooms().add(social::friend_search_room(game));
-    game.rooms().add(social::online_room(game));
+    RoomDef online = social::online_room(game);
+    compete::add_quick_duel(online);
+    game.rooms().add(std::move(online));
     game.rooms().add(ui::settings_room());
     game.rooms().add(social::notification_room(game));
     songs::register_play_rooms(game);

@@ -50,6 +50,10 @@ std::int64_t without_pair(Rng& rng, std::int64_t own) {
     return rng.irandom(static_cast<std::int64_t>(std::ceil(0.75 * own)), whole(1.25 * own));
 }
 
+std::string text_of(const Value& v) {
+    return v.is_string() ? v.get<std::string>() : "";
+}
+
 std::int64_t whole_member(const Value& v) {
     return v.is_number() ? whole(v.get<double>()) : 0;
 }
@@ -91,11 +95,11 @@ BotDuelResult botduelo_gen_ganador(Game& game) {
     result.cuantos = duel.fixture_cuantos_diamantes;
     result.gano_local_user = duel.fixture_score_yo > duel.fixture_score_enemigo;
     if (result.gano_local_user) {
-        result.usuario_ganador = core::member_of(core::globals(game).userData, "username");
+        result.usuario_ganador = text_of(core::member_of(core::globals(game).userData, "username"));
         result.contando = kWinCount;
         core::scr_analytics_event(game, "bsolo_ganado");
     } else {
-        result.usuario_ganador = duel.fixture_amigo_nombre;
+        result.usuario_ganador = text_of(duel.fixture_amigo_nombre);
         core::scr_analytics_event(game, "bsolo_perdido");
     }
     return result;

@@ -36,9 +36,9 @@ void botduelo_gen_puntaje(Game& game);
 // What the result panel shows of a quick duel.
 struct BotDuelResult {
     bool gano_local_user = false;
-    Value usuario_ganador;  // the player's name on a win, else the opponent's handle
-    int contando = 0;       // 4 on a win: above any payment, so it is paid without counting up
-    int cuantos = 0;        // the diamonds a win pays: the star requirement
+    std::string usuario_ganador;  // the player's name on a win, else the opponent's handle
+    int contando = 0;  // 4 on a win: above any payment, so it is paid without counting up
+    int cuantos = 0;   // the diamonds a win pays: the star requirement
 };
 // Names the winner and sends "bsolo_ganado" or "bsolo_perdido".
 BotDuelResult botduelo_gen_ganador(Game& game);

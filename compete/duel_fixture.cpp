@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "compete/bot_opponent.h"
 #include "compete/duel_result.h"
 #include "core/analytics.h"
 #include "core/audio.h"
@@ -219,7 +220,10 @@ void obj_crea_botones_fixture::wait_and_read() {
     if (decided) return;
     if (!world().exists<obj_esperando>())
         world().create<obj_esperando>(kCanvasWidth / 2, kCanvasHeight * 0.2, depth - 1);
-    if (duel(game()).instaplay) return;  // the computer rival's score is the quick duel's
+    if (duel(game()).instaplay) {
+        botduelo_gen_puntaje(game());  // the computer rival never posts a score
+        return;
+    }
     social::czoapi_user_get_private_data(*this, scr_callback_user_get_private_data_fixture,
                                          social::scr_callback_error);
 }
@@ -365,7 +369,7 @@ void scr_callback_error_fin(Instance& self, int, const std::string&, const std::
 namespace {
 
 constexpr int kTitleAlarm = 0, kSettingsAlarm = 1;
-constexpr int kCounterSoundAlarm = 0, kTickAlarm = 1;
+constexpr int kCounterSoundAlarm = 0, kTickAlarm = 1, kQuickResultAlarm = 2;
 
 struct DifficultyLabel {
     const char* text;
@@ -426,6 +430,23 @@ void obj_fixture_cancion::on_draw_gui() {
 void obj_esperando::on_create() {
     alarm[kCounterSoundAlarm] = kSecond / 4;
     alarm[kTickAlarm] = kSecond;
+    if (duel(game()).instaplay) alarm[kQuickResultAlarm] = kSecond * game().rng().irandom(3, 5);
+}
+
+// The quick duel's result: the winner from both scores, no rematch.
+void obj_esperando::open_quick_result() {
+    World& w = world();
+    w.with<obj_fixture_titulo>([](obj_fixture_titulo& t) { t.destroy(); });
+    home_button(w);
+    const BotDuelResult r = botduelo_gen_ganador(game());
+    auto panel = w.create<obj_elganador>(kCanvasWidth / 2, kCanvasHeight * 0.16, depth - 100);
+    if (panel) {
+        panel->usuario_ganador = r.usuario_ganador;
+        panel->gano_local_user = r.gano_local_user;
+        panel->contando = r.contando;
+        panel->cuantos = r.cuantos;
+    }
+    destroy();
 }
 
 // Once the count is out, one last reading settles the duel.
@@ -433,6 +454,10 @@ void obj_esperando::on_alarm(int index) {
     Game& g = game();
     if (index == kCounterSoundAlarm) {
         core::scr_play_sound(g, "sound_explosion", false, volume(g));
+        return;
+    }
+    if (index == kQuickResultAlarm) {
+        open_quick_result();
         return;
     }
     if (index != kTickAlarm) return;

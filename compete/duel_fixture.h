@@ -68,6 +68,9 @@ class obj_esperando : public Instance {
     bool on_screen_layer() const override { return true; }
 
     int contando = static_cast<int>(kFixtureWaitSeconds);
+
+  private:
+    void open_quick_result();
 };
 
 // "Lost by time", drawn above its position.

@@ -1,5 +1,7 @@
 #include "compete/duel_result.h"
 
+#include <algorithm>
+
 #include "compete/challenge_send.h"
 #include "core/analytics.h"
 #include "core/core_globals.h"
@@ -105,6 +107,10 @@ void obj_elganador::credit() {
     core::scr_crea_diamantes(g, amount, kFlightInterval, x, y, to_x, to_y, 1);
 }
 
+int obj_elganador::shown_count() const {
+    return std::min(contando, number_of(cuantos));
+}
+
 void obj_elganador::on_draw_gui() {
     Game& g = game();
     const core::DuelState& d = core::globals(g).duel;
@@ -131,7 +137,7 @@ void obj_elganador::on_draw_gui() {
     }
     text(std::to_string(d.fixture_score_yo) + " pts", -kScoreDx, kScoresDy, 0.6);
     text(std::to_string(d.fixture_score_enemigo) + " pts", kScoreDx, kScoresDy, 0.6);
-    if (gano_local_user) text("+" + std::to_string(contando), 0, kScoresDy / 2, 0.7);
+    if (gano_local_user) text("+" + std::to_string(shown_count()), 0, kScoresDy / 2, 0.7);
 }
 
 void obj_volver_inicio_fixture::on_create() {

@@ -30,6 +30,8 @@ class obj_elganador : public Instance {
     Value empate;  // true on equal scores, null otherwise
     std::string usuario_ganador;
     bool credited = false;  // the wager went to the balance (once)
+    // The count drawn: a count started above the wager (the quick duel's) shows the wager.
+    int shown_count() const;
 
   private:
     void count_once();

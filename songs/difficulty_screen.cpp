@@ -30,6 +30,7 @@
 #include "ui/panels.h"
 #include "ui/popup_ranking.h"
 #include "ui/radio_option.h"
+#include "ui/ranking_tab.h"
 
 namespace lf::songs {
 
@@ -46,6 +47,7 @@ constexpr double kOptionX[] = {24, 128, 232};
 constexpr double kPlayersPanelY = 214, kPlayersPanelScale = 0.36;
 constexpr double kPlayersY = 316, kPlayer1X = 100, kPlayer2X = 260;
 constexpr double kPlayY = 450;
+constexpr double kRankingTabsY = 381;  // between the player options and Play
 constexpr double kPopInSeconds = 0.15, kPlayGrowSeconds = 0.3, kSlideSeconds = 0.25;
 constexpr int kScoresAlarm = 1, kScoresDelay = 10;
 constexpr int kShowAlarm = 1, kShowDelay = 18;  // 0.3 s
@@ -172,6 +174,7 @@ void obj_jugar_popup::slide_out() {
     world().with<ui::obj_parent_seleccionable>(slide);
     world().with<ui::obj_menujugadores>(slide);
     world().with<obj_vistaprevia>(slide);
+    world().with<ui::obj_ranking>(slide);
     slide(*this);
 }
 
@@ -243,6 +246,7 @@ void register_difficulty_room(Game& game) {
         ui::set_menu_backdrop(g);
         World& w = g.world();
         if (auto panel = w.first<ui::obj_menujugadores>()) panel->image_yscale = kPlayersPanelScale;
+        ui::create_ranking_tabs(w, kPopupY + kRankingTabsY, 0);
     };
     game.rooms().add(room);
 }
