@@ -104,6 +104,9 @@ struct QuickDuelTest : PackTest {
     Ref<compete::obj_botduelo_solo> search() {
         return g->world().first<compete::obj_botduelo_solo>();
     }
+    void impose_song(int song) {
+        g->world().create<obj_botduelo_pruebas>(0, 0, 0)->cur_song = song;
+    }
     void set_stars(int n) { core::setUserValue(*g, core::balance_key(core::Currency::Stars), n); }
     long long stars() { return core::balance(*g, core::Currency::Stars); }
     long long diamonds() { return core::balance(*g, core::Currency::Diamonds); }

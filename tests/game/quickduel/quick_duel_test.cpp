@@ -74,8 +74,7 @@ TEST_F(QuickDuelTest, StarsAndTheConnectionDecideWhetherASearchStartsAndCancelEn
 TEST_F(QuickDuelTest, AWinIsFoundPlayedAndPaidOnceWithoutAWebRequest) {
     open_online(true);
     set_stars(3);
-    auto driver = g->world().create<obj_botduelo_pruebas>(0, 0, 0);
-    driver->cur_song = 1;
+    impose_song(1);
     const long long diamonds_before = diamonds();
     const int api_before = api_requests();
     ask_for_duel<ui::obj_aleatorio_cuadro_hard>();
@@ -135,8 +134,7 @@ TEST_F(QuickDuelTest, AWinIsFoundPlayedAndPaidOnceWithoutAWebRequest) {
 TEST_F(QuickDuelTest, ALossAndATiePayNothingAndLeaveTheStars) {
     open_online();
     set_stars(1);
-    auto driver = g->world().create<obj_botduelo_pruebas>(0, 0, 0);
-    driver->cur_song = 2;
+    impose_song(2);
     const long long diamonds_before = diamonds();
     const struct {
         const char* what;
@@ -171,8 +169,7 @@ TEST_F(QuickDuelTest, ALossAndATiePayNothingAndLeaveTheStars) {
 TEST_F(QuickDuelTest, APackThatFailsOrNeverComesEndsTheSearchAndOneThatComesIsPlayed) {
     open_online();
     set_stars(1);
-    auto driver = g->world().create<obj_botduelo_pruebas>(0, 0, 0);
-    driver->cur_song = 7;
+    impose_song(7);
     ASSERT_EQ(state_of(*g, 7), songs::kNotInstalled);
     const std::string failed = text(*g, "err_descarg_canc_c");
     auto ends_on_the_online_screen = [&](int limit) {
