@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "compete/bot_opponent.h"
+#include "compete/duel_pending.h"
 #include "compete/duel_result.h"
 #include "core/analytics.h"
 #include "core/audio.h"
@@ -20,6 +21,8 @@
 #include "social/request_errors.h"
 #include "social/user_records.h"
 #include "songs/chart_loader.h"
+#include "songs/play/end_screen.h"
+#include "songs/play/play_driver.h"
 #include "songs/play/play_globals.h"
 #include "songs/play_settings.h"
 #include "songs/song_globals.h"
@@ -36,6 +39,7 @@ constexpr double kSecond = 60;
 constexpr int kSetUpAlarm = 0, kToSongAlarm = 1, kNextAlarm = 2, kResultAlarm = 4, kLostAlarm = 5,
               kReadAlarm = 6, kBreakAlarm = 7, kToOnlineAlarm = 8;
 constexpr int kLeastScore = 2;  // a played song never posts less
+constexpr int kPostFailedFrames = 12;
 
 core::DuelState& duel(Game& game) {
     return core::globals(game).duel;
@@ -168,10 +172,29 @@ void obj_crea_botones_fixture::on_alarm(int index) {
     }
 }
 
+// A sync sets the fixture up again only for a challenge the player sent that the rival has
+// accepted, so that the challenger's song never starts before the rival's.
+bool obj_crea_botones_fixture::sync_may_set_up() const {
+    const Value& record = social::social_tables(game()).desafioStruct;
+    return core::member_of(record, "_sent") == true &&
+           core::member_of(record, "_status") == "ACCEPTED";
+}
+
+void obj_crea_botones_fixture::request_failed() {
+    Game& g = game();
+    ui::scr_mensaje(g,
+                    core::getTranslate(g, "err_prob_internet_b",
+                                       "There is a problem with your internet, you will lose "
+                                       "for this reason."),
+                    ui::kShowBox);
+    alarm[kToOnlineAlarm] = kSecond * 3;
+}
+
 void obj_crea_botones_fixture::set_up() {
     Game& g = game();
     if (decided) return;
     core::DuelState& d = duel(g);
+    if (set_up_once && !sync_may_set_up()) return;
     if (!d.instaplay) {
         if (!take_challenge(g)) {
             ui::scr_mensaje(g, text_of(g, "desafio_cancelado"));
@@ -261,6 +284,7 @@ void obj_crea_botones_fixture::read_duel(const Value& reply) {
             d.fixture_score_enemigo = static_cast<int>(their_sum);
         }
     }
+    if (ya_envie == 1) clear_pending_score(g, d.desafioId, d.fixture_confrontation_id[0]);
     auto counter = world().first<obj_esperando>();
     if (perdi == 1) {
         alarm[kLostAlarm] = 1;
@@ -271,7 +295,7 @@ void obj_crea_botones_fixture::read_duel(const Value& reply) {
         int& score = songs::play_globals(g).puntaje;
         if (score < kLeastScore) score = kLeastScore;
         social::czoapi_confrontation_send_score(*this, d.fixture_confrontation_id[0], score,
-                                                scr_callback_scores_ok, scr_callback_error_fin);
+                                                scr_callback_scores_ok, score_not_taken);
     } else if (waiting()) {
         alarm[kReadAlarm] = demora * kSecond;
     } else {
@@ -285,6 +309,8 @@ void obj_crea_botones_fixture::read_duel(const Value& reply) {
 void obj_crea_botones_fixture::score_posted() {
     Game& g = game();
     ya_envie = 1;
+    const core::DuelState& d = duel(g);
+    clear_pending_score(g, d.desafioId, d.fixture_confrontation_id[0]);
     if (waiting()) {
         alarm[kReadAlarm] = demora * kSecond;
     } else {
@@ -346,6 +372,44 @@ void scr_callback_scores_ok(Instance& self, const Value&) {
     if (fixture) fixture->score_posted();
 }
 
+// The score waits in the user values for the online screen's reload.
+void score_not_taken(Instance& self, int code, const std::string& title,
+                     const std::string& detail) {
+    Game& g = self.game();
+    const core::DuelState& d = duel(g);
+    store_pending_score(g, d.desafioId, d.fixture_confrontation_id[0],
+                        songs::play_globals(g).puntaje);
+    scr_callback_error_fin(self, code, title, detail);
+}
+
+namespace {
+
+// The duel's song ends after all on the first failure; the second gives up.
+void duel_song_post_failed(Game& g) {
+    const core::DuelState& d = duel(g);
+    auto driver = g.world().first<songs::obj_creanotas>();
+    if (d.instaplay) {
+        if (driver) driver->alarm[songs::kDuelFinishAlarm] = kPostFailedFrames;
+    } else if (driver && !driver->unavez_pendiente) {
+        driver->unavez_pendiente = true;
+        driver->alarm[songs::kDuelFinishAlarm] = kPostFailedFrames;
+    } else {
+        ui::showToast(g, text_of(g, "err_cannot_envi_punt"));
+        g.world().room_goto("room_inicio");
+    }
+    ui::scr_descargar(g);
+}
+
+void play_room_post_failed(Game& g) {
+    if (duel(g).multiplayer == 1) {
+        duel_song_post_failed(g);
+    } else if (songs::play_settings(g).jugando_torneo == 1) {
+        g.world().with<songs::obj_fin>([](songs::obj_fin& fin) { fin.tournament_post_failed(); });
+    }
+}
+
+}  // namespace
+
 // One branch only, so that a failure releases one hold.
 void scr_callback_error_fin(Instance& self, int, const std::string&, const std::string&) {
     Game& g = self.game();
@@ -355,6 +419,8 @@ void scr_callback_error_fin(Instance& self, int, const std::string&, const std::
         ui::scr_mensaje(
             g, text_of(g, duel_with_player ? "offline_cannot_envi_punt" : "conect_para_punt"));
         ui::scr_descargar(g);
+    } else if (room == "room_cancion") {
+        play_room_post_failed(g);
     } else if (room == "room_fixture") {
         ui::scr_descargar(g);
         ui::showToast(g, text_of(g, "err_punt_contrinc"));
@@ -506,6 +572,10 @@ void on_enter(Game& game) {
 }  // namespace
 
 void register_fixture_room(Game& game) {
+    social::request_error_hooks(game).fixtures_request_failed = [](Game& g) {
+        g.world().with<obj_crea_botones_fixture>(
+            [](obj_crea_botones_fixture& f) { f.request_failed(); });
+    };
     if (game.rooms().exists("room_fixture")) return;
     RoomDef room;
     room.name = "room_fixture";

@@ -31,9 +31,12 @@ class obj_crea_botones_fixture : public Instance {
     // The reading of the duel from a user/private reply, and the own score's post answered.
     void read_duel(const Value& reply);
     void score_posted();
+    // A request of the fixture failed: the player is told and leaves for the online screen.
+    void request_failed();
 
   private:
     void set_up();
+    bool sync_may_set_up() const;
     void next_step();
     void start_break();
     void wait_and_read();
@@ -94,6 +97,8 @@ void scr_callback_user_get_private_data_fixture(Instance& self, const Value& rep
 void scr_callback_scores_ok(Instance& self, const Value& reply);
 void scr_callback_error_fin(Instance& self, int code, const std::string& title,
                             const std::string& detail);
+// The duel's own score post failed: the score is kept pending, then scr_callback_error_fin.
+void score_not_taken(Instance& self, int code, const std::string& title, const std::string& detail);
 
 void register_fixture_room(Game& game);
 

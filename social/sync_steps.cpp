@@ -95,7 +95,9 @@ Value challenge_record(Game& game, const Value& challenge) {
                  {"_dificultad", whole_member(first, "difficulty").value_or(0)},
                  {"_diamantes", number_member(challenge, "diamonds_min")},
                  {"_puntajeAdversario", score_of(first, rival)},
-                 {"_puntajePropio", me ? score_of(first, *me) : 0.0}};
+                 {"_puntajePropio", me ? score_of(first, *me) : 0.0},
+                 {"_status", core::member_of(challenge, "status")},
+                 {"_sent", sender.has_value() && sender == me}};
 }
 
 }  // namespace

@@ -191,17 +191,22 @@ void obj_fin::send_tournament_score() {
             ui::scr_descargar(game);
         },
         [](Instance& self, int, const std::string&, const std::string&) {
-            ui::scr_descargar(self.game());
             core::detenerMusicaGameplay(self.game());
-            auto* fin = dynamic_cast<obj_fin*>(&self);
-            if (!fin) return;
-            if (fin->unavez_pendiente == 0) {
-                fin->unavez_pendiente = 1;
-                fin->event_user(10);
-            } else {
-                fin->event_user(8);
-            }
+            if (auto* fin = dynamic_cast<obj_fin*>(&self))
+                fin->tournament_post_failed();
+            else
+                ui::scr_descargar(self.game());
         });
+}
+
+void obj_fin::tournament_post_failed() {
+    ui::scr_descargar(game());
+    if (unavez_pendiente == 0) {
+        unavez_pendiente = 1;
+        event_user(10);
+    } else {
+        event_user(8);
+    }
 }
 
 void obj_fin::on_draw_gui() {

@@ -34,6 +34,9 @@ class obj_fin : public Instance {
     // A failed request while the score is being posted: the post is given up, and the player
     // is asked (in a box this room never shows) to try again or to go online.
     void post_failed(bool online);
+    // The tournament post failed: the first time it is sent again, after that the rows are
+    // laid out without it. One hold is released either way.
+    void tournament_post_failed();
 
   private:
     bool two_players();

@@ -152,6 +152,9 @@ class FakeServer {
     void make_friends(std::int64_t a, std::int64_t b);
     void add_friend_request(std::int64_t from, std::int64_t to);
     std::vector<Challenge> challenges() const;
+    // A challenge of one song between two users, with 15 diamonds, made now.
+    Challenge add_challenge(std::int64_t sender, std::int64_t recipient, std::int64_t song,
+                            std::int64_t difficulty = 2, const std::string& status = "ACCEPTED");
     std::int64_t add_tournament(const TournamentSeed& seed);
     void add_tournament_score(std::int64_t tournament, std::int64_t user_id, std::int64_t score);
     // The tournaments the server makes itself as its clock goes (none until set).

@@ -75,6 +75,20 @@ std::vector<Challenge> FakeServer::challenges() const {
     return list;
 }
 
+Challenge FakeServer::add_challenge(std::int64_t sender, std::int64_t recipient, std::int64_t song,
+                                    std::int64_t difficulty, const std::string& status) {
+    std::lock_guard lock(mutex_);
+    Challenge& c = state_.challenges[state_.next_challenge];
+    c.id = state_.next_challenge++;
+    c.sender = sender;
+    c.recipient = recipient;
+    c.status = status;
+    c.diamonds_min = c.diamonds_max = 15;
+    c.created_at = state_.clock.now();
+    c.confrontations.push_back({state_.next_confrontation++, song, difficulty, 0, 0, c.created_at});
+    return c;
+}
+
 std::int64_t FakeServer::add_tournament(const TournamentSeed& seed) {
     std::lock_guard lock(mutex_);
     Tournament t;
