@@ -194,7 +194,10 @@ void obj_crea_botones_fixture::set_up() {
     Game& g = game();
     if (decided) return;
     core::DuelState& d = duel(g);
-    if (set_up_once && !sync_may_set_up()) return;
+    if (set_up_once && !sync_may_set_up()) {
+        d.desafioId = duel_id;  // the sync named its newest challenge; this duel goes on
+        return;
+    }
     if (!d.instaplay) {
         if (!take_challenge(g)) {
             ui::scr_mensaje(g, text_of(g, "desafio_cancelado"));
@@ -204,6 +207,7 @@ void obj_crea_botones_fixture::set_up() {
         songs::queue_pack_download(g, first_song(g));
     }
     set_up_once = true;
+    duel_id = d.desafioId;
     terminadas = d.fixture_canciones_terminadas;
     cantidad = d.fixture_cuantas_canciones;
     if (auto old = fixtureCancion) old->destroy();

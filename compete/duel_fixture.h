@@ -26,6 +26,7 @@ class obj_crea_botones_fixture : public Instance {
     int terminadas = 0, cantidad = 0;
     Ref<obj_fixture_cancion> fixtureCancion;
     bool set_up_once = false;
+    Value duel_id;         // the challenge this screen plays
     bool decided = false;  // the result step or the loss by time has run
 
     // The reading of the duel from a user/private reply, and the own score's post answered.

@@ -95,13 +95,20 @@ TEST(RequestErrors, TheCommonHandlerDecidesByRoom) {
              social::request_error_hooks(g.game()).end_screens_post_failed =
                  [&](Game&, bool online) { told_end_screen = online; };
          }},
-        {"the duel screen without its builder: nothing, no hold released",
+        {"the duel screen: its builder tells the player, no hold released",
          "room_fixture",
          social::scr_callback_error,
          {},
-         std::nullopt,
+         "There is a problem with your internet, you will lose for this reason.",
          std::nullopt,
          2},
+        {"the duel screen without its builder: nothing, no hold released", "room_fixture",
+         social::scr_callback_error,
+         [](OnlineGame& g) {
+             if (auto builder = g.game().world().first_named("obj_crea_botones_fixture"))
+                 builder->destroy();
+         },
+         std::nullopt, std::nullopt, 2},
         {"the friend search",
          "room_buscar_amigos",
          social::scr_callback_error,

@@ -1,9 +1,7 @@
 // A duel score the server did not take waits in the user values until the online screen's
 // reload sends it again.
-#include <algorithm>
-
-#include "compete/duel_fixture.h"
 #include "compete/duel_pending.h"
+#include "compete/duel_fixture.h"
 #include "core/playerprefs.h"
 #include "core/user_data.h"
 #include "duel_phones.h"
@@ -23,44 +21,20 @@ class obj_reload_probe : public Instance {
     int clicks = 0;
 };
 
+Ref<obj_reload_probe> probe_in(Game& game) {
+    if (auto r = game.world().first<obj_reload_probe>()) return r;
+    return game.world().create<obj_reload_probe>(0, 0);
+}
+
 std::string stored(Game& game, const std::string& key) {
     const Value v = core::getUserValue(game, key, "");
     return v.is_string() ? v.get<std::string>() : v.dump();
 }
 
-struct PendingPhone {
-    Phone p;
-    int64_t rival = 0;
-    PendingPhone() {
-        p.open();
-        rival = p.g.server().add_user("rival", "rival-token");
-    }
-    Game& game() { return p.game(); }
-    FakeServer& server() { return p.g.server(); }
-    Confrontation confrontation(int64_t challenge) {
-        for (const Challenge& c : server().challenges())
-            if (c.id == challenge) return c.confrontations.front();
-        return {};
-    }
-    Ref<obj_reload_probe> probe() {
-        if (auto r = game().world().first<obj_reload_probe>()) return r;
-        return game().world().create<obj_reload_probe>(0, 0);
-    }
-    bool logged(const std::string& text) {
-        return std::any_of(p.g.lines.begin(), p.g.lines.end(),
-                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    }
-    bool step_until(const std::function<bool()>& done, int limit) {
-        for (int i = 0; i < limit && !done(); ++i)
-            p.step();
-        return done();
-    }
-};
-
 // The own post fails in the duel screen: the score is kept; the reload's re-send posts it,
 // clears the entries and runs the click again, which then finds nothing left.
 TEST(PendingScores, AFailedPostIsKeptAndTheReloadPostsIt) {
-    PendingPhone t;
+    SoloPhone t;
     Game& g = t.game();
     const Challenge c = t.server().add_challenge(t.rival, t.p.id, kSong);
     const std::string duel = std::to_string(c.id);
@@ -83,9 +57,15 @@ TEST(PendingScores, AFailedPostIsKeptAndTheReloadPostsIt) {
     EXPECT_TRUE(t.logged("Mostrando Toast: " + core::getTranslate(g, "err_punt_contrinc")));
     EXPECT_FALSE(t.confrontation(c.id).recipient_posted);
 
-    g.world().room_goto("room_inicio");
-    t.p.step();
-    auto probe = t.probe();
+    // Any other failed request there tells the player and leaves, holding on to the overlay.
+    const int holds = t.holds(), failed_at = t.p.frame;
+    social::scr_callback_error(*t.p.g.caller(), 500, "Internal Server Error", "");
+    EXPECT_TRUE(t.logged(core::getTranslate(g, "err_prob_internet_b")));
+    EXPECT_EQ(t.holds(), holds);
+    ASSERT_TRUE(t.step_until([&] { return t.p.room == "room_online"; }, 3 * kFps + 2));
+    EXPECT_GE(t.p.frame - failed_at, 3 * kFps);
+
+    auto probe = probe_in(g);
     ASSERT_TRUE(compete::resend_first_pending_score(*probe));
     ASSERT_TRUE(t.step_until([&] { return probe->clicks == 1; }, 2 * kFps));
     EXPECT_TRUE(t.confrontation(c.id).recipient_posted);
@@ -98,7 +78,7 @@ TEST(PendingScores, AFailedPostIsKeptAndTheReloadPostsIt) {
 
 // What the reload finds in the store, and what it makes of it.
 TEST(PendingScores, TheReloadSendsTheFirstScoreItCanAndNeverStallsOnADeadEntry) {
-    PendingPhone t;
+    SoloPhone t;
     Game& g = t.game();
     struct Case {
         const char* what;
@@ -125,7 +105,7 @@ TEST(PendingScores, TheReloadSendsTheFirstScoreItCanAndNeverStallsOnADeadEntry) 
         compete::store_pending_score(g, Value(c.id), Value(c.confrontations.front().id),
                                      k.stored_score);
         if (k.fault) t.server().fail_next("confrontation", 1, k.fault);
-        auto probe = t.probe();
+        auto probe = probe_in(g);
         probe->clicks = 0;
         ASSERT_TRUE(compete::resend_first_pending_score(*probe));
         t.step_until([&] { return probe->clicks > 0; }, kFps);

@@ -2,6 +2,7 @@
 // Two phones on one fake server, stepped frame by frame on the virtual clock, for duel tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,7 @@
 #include "social/request_errors.h"
 #include "social/user_records.h"
 #include "songs/play/play_globals.h"
+#include "ui/loading.h"
 
 namespace lf::test {
 
@@ -139,6 +141,49 @@ struct Duel {
         ASSERT_TRUE(in_song(*b));
     }
     int64_t updated_at() { return server().challenges().front().confrontations.front().updated_at; }
+};
+
+// One phone with a rival that exists only on the server, for the duel screen's own roads.
+struct SoloPhone {
+    Phone p;
+    int64_t rival = 0;
+    SoloPhone() {
+        p.open();
+        rival = p.g.server().add_user("rival", "rival-token");
+    }
+    Game& game() { return p.game(); }
+    FakeServer& server() { return p.g.server(); }
+    Confrontation confrontation(int64_t challenge) {
+        for (const Challenge& c : server().challenges())
+            if (c.id == challenge) return c.confrontations.front();
+        return {};
+    }
+    bool logged(const std::string& text) {
+        return std::any_of(p.g.lines.begin(), p.g.lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+    int holds() {
+        auto loader = game().world().first<ui::obj_cargando>();
+        return loader ? loader->cantidad_objetos_cargando : 0;
+    }
+    bool step_until(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit && !done(); ++i)
+            p.step();
+        return done();
+    }
+    // A sync, sent and applied (its reply lands in the frame after the request).
+    bool sync() {
+        const std::string path = FakeServer::api_path("user/private");
+        const auto asked = server().requests_to(path).size();
+        social::czoapi_user_get_private_data(*p.g.caller(),
+                                             social::scr_callback_user_get_private_data,
+                                             social::scr_callback_error_getPrivateData);
+        if (!step_until([&] { return server().requests_to(path).size() > asked; }, 120))
+            return false;
+        p.step();
+        p.step();
+        return true;
+    }
 };
 
 }  // namespace lf::test
