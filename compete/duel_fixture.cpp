@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "compete/bot_opponent.h"
+#include "compete/duel_pack_wait.h"
 #include "compete/duel_pending.h"
 #include "compete/duel_result.h"
 #include "core/analytics.h"
@@ -29,6 +30,7 @@
 #include "songs/song_state.h"
 #include "ui/loading.h"
 #include "ui/menu_backdrop.h"
+#include "ui/message_box.h"
 #include "ui/messages.h"
 
 namespace lf::compete {
@@ -40,6 +42,7 @@ constexpr int kSetUpAlarm = 0, kToSongAlarm = 1, kNextAlarm = 2, kResultAlarm = 
               kReadAlarm = 6, kBreakAlarm = 7, kToOnlineAlarm = 8;
 constexpr int kLeastScore = 2;  // a played song never posts less
 constexpr int kPostFailedFrames = 12;
+constexpr int kTitleAlarm = 0, kSettingsAlarm = 1;  // the card's
 
 core::DuelState& duel(Game& game) {
     return core::globals(game).duel;
@@ -86,6 +89,8 @@ bool take_challenge(Game& game) {
     const Value& record = social::social_tables(game).desafioStruct;
     if (!record.is_object()) return false;
     core::DuelState& d = duel(game);
+    // A challenger whose popup was closed comes in by the acceptance alone; the duel is on.
+    d.multiplayer = 1;
     const int level = difficulty_of(game, record);
     d.fixture_amigo_nombre = core::member_of(record, "_adversarioUsername");
     d.fixture_id_enemigo = core::member_of(record, "_adversarioId");
@@ -152,8 +157,7 @@ void obj_crea_botones_fixture::on_alarm(int index) {
             start_break();
             break;
         case kToSongAlarm:
-            if (duel(game()).instaplay) core::scr_analytics_event(game(), "duelo_b_iniciado");
-            world().room_goto("room_cancion");
+            to_song();
             break;
         case kReadAlarm:
             wait_and_read();
@@ -241,6 +245,41 @@ void obj_crea_botones_fixture::start_break() {
                              volume(g));
     }
     alarm[kToSongAlarm] = kSecond * 4;
+}
+
+// A pack still on its way holds the song back, a second at a time, with the loader up; the
+// download's own time-out bounds the wait.
+void obj_crea_botones_fixture::to_song() {
+    Game& g = game();
+    const PackWait pack = duel_pack_state(g, first_song(g));
+    if (pack == PackWait::OnItsWay) {
+        if (!waiting_pack) ui::scr_cargar(g, text_of(g, "esperand_canc"));
+        waiting_pack = true;
+        alarm[kToSongAlarm] = kSecond;
+        return;
+    }
+    if (waiting_pack) ui::scr_descargar(g);
+    waiting_pack = false;
+    if (pack == PackWait::Failed) {
+        pack_failed();
+        return;
+    }
+    // The play settings may have been made before the pack had its chart and music.
+    if (auto card = fixtureCancion) card->on_alarm(kSettingsAlarm);
+    if (duel(g).instaplay) core::scr_analytics_event(g, "duelo_b_iniciado");
+    world().room_goto("room_cancion");
+}
+
+// Said once, by the queue or here, then off to the online screen.
+void obj_crea_botones_fixture::pack_failed() {
+    Game& g = game();
+    const std::string text =
+        core::getTranslate(g, "err_descarg_canc_c",
+                           "There was an error downloading the song, try again in a few seconds");
+    bool said = false;
+    world().with<ui::obj_scr_mensaje>([&](ui::obj_scr_mensaje& box) { said |= box.txt == text; });
+    if (!said) ui::scr_mensaje(g, text, ui::kShowBox);
+    alarm[kToOnlineAlarm] = kSecond * 3;
 }
 
 void obj_crea_botones_fixture::wait_and_read() {
@@ -438,7 +477,6 @@ void scr_callback_error_fin(Instance& self, int, const std::string&, const std::
 
 namespace {
 
-constexpr int kTitleAlarm = 0, kSettingsAlarm = 1;
 constexpr int kCounterSoundAlarm = 0, kTickAlarm = 1, kQuickResultAlarm = 2;
 
 struct DifficultyLabel {

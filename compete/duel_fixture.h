@@ -1,8 +1,9 @@
 #pragma once
 // The duel screen before and after the song of a duel with a player: it builds the duel card
-// from the current challenge, plays a break and opens the song; after the song it reads the
-// duel from the server, posts the own score once and waits for the rival's, then shows the
-// result, a loss by time, or the missing-score message.
+// from the current challenge, plays a break and opens the song (once a missing pack is in,
+// or leaves when its download fails); after the song it reads the duel from the server, posts
+// the own score once and waits for the rival's, then shows the result, a loss by time, or the
+// missing-score message.
 #include <string>
 
 #include "engine/instance.h"
@@ -26,8 +27,9 @@ class obj_crea_botones_fixture : public Instance {
     int terminadas = 0, cantidad = 0;
     Ref<obj_fixture_cancion> fixtureCancion;
     bool set_up_once = false;
-    Value duel_id;         // the challenge this screen plays
-    bool decided = false;  // the result step or the loss by time has run
+    Value duel_id;              // the challenge this screen plays
+    bool waiting_pack = false;  // the song waits for its pack, with the loader up
+    bool decided = false;       // the result step or the loss by time has run
 
     // The reading of the duel from a user/private reply, and the own score's post answered.
     void read_duel(const Value& reply);
@@ -40,6 +42,8 @@ class obj_crea_botones_fixture : public Instance {
     bool sync_may_set_up() const;
     void next_step();
     void start_break();
+    void to_song();
+    void pack_failed();
     void wait_and_read();
     void result_step();
     void lost_by_time();

@@ -9,8 +9,10 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "compete/challenge_send.h"
+#include "compete/duel_result.h"
 #include "core/core_globals.h"
 #include "core/currencies.h"
 #include "core/translate.h"
@@ -36,8 +38,14 @@ struct Phone {
     int entered_fixture = -1, entered_song = -1;  // frames of the last entries
     std::string room;
 
-    explicit Phone(const std::string& base = "", bool offscreen = false)
-        : g(base, {"push_relay_poll_seconds=0.01", "hardware_keyboard_attached=true"}, offscreen) {}
+    explicit Phone(const std::string& base = "", bool offscreen = false,
+                   std::vector<std::string> more = {})
+        : g(base, settings(std::move(more)), offscreen) {}
+    static std::vector<std::string> settings(std::vector<std::string> more) {
+        more.insert(more.begin(),
+                    {"push_relay_poll_seconds=0.01", "hardware_keyboard_attached=true"});
+        return more;
+    }
 
     Game& game() { return g.game(); }
     core::DuelState& duel() { return core::globals(game()).duel; }
@@ -140,6 +148,15 @@ struct Duel {
         ASSERT_TRUE(in_song(a));
         ASSERT_TRUE(in_song(*b));
     }
+    // Both phones show their result panels within `seconds`.
+    bool both_see_results(int seconds = 40) {
+        return step_until(
+            [&] {
+                return a.game().world().exists<compete::obj_elganador>() &&
+                       b->game().world().exists<compete::obj_elganador>();
+            },
+            seconds * kFps);
+    }
     int64_t updated_at() { return server().challenges().front().confrontations.front().updated_at; }
 };
 
@@ -147,7 +164,11 @@ struct Duel {
 struct SoloPhone {
     Phone p;
     int64_t rival = 0;
-    SoloPhone() {
+    // `serve` readies the server before the phone first reaches the home room.
+    explicit SoloPhone(std::vector<std::string> more = {},
+                       const std::function<void(FakeServer&)>& serve = {})
+        : p("", false, std::move(more)) {
+        if (serve) serve(p.g.server());
         p.open();
         rival = p.g.server().add_user("rival", "rival-token");
     }

@@ -2,7 +2,9 @@
 // and post their scores, and each fixture settles the result from the server's readings.
 #include "compete/duel_fixture.h"
 #include "compete/duel_result.h"
+#include "core/record_member.h"
 #include "duel_phones.h"
+#include "social/invitation_balloon.h"
 #include "tests/support/fake_server/fake_server.h"
 
 namespace lf::test {
@@ -34,12 +36,7 @@ TEST(Duel, TheWinnerIsCreditedTheWagerOnceAndTheLoserIsOfferedARematch) {
 
     a.end_song(5000);
     b.end_song(3000);
-    ASSERT_TRUE(d.step_until(
-        [&] {
-            return a.game().world().exists<compete::obj_elganador>() &&
-                   b.game().world().exists<compete::obj_elganador>();
-        },
-        40 * kFps));
+    ASSERT_TRUE(d.both_see_results());
     d.seconds(4);  // the count up of the wager
     EXPECT_EQ(a.diamonds(), a_before + 15);
     EXPECT_EQ(b.diamonds(), b_before);
@@ -60,12 +57,7 @@ TEST(Duel, ATieByTheFloorCreditsNobodyAndOffersBothARematch) {
     d.both_in_song();
     a.end_song(0);
     b.end_song(1);
-    ASSERT_TRUE(d.step_until(
-        [&] {
-            return a.game().world().exists<compete::obj_elganador>() &&
-                   b.game().world().exists<compete::obj_elganador>();
-        },
-        40 * kFps));
+    ASSERT_TRUE(d.both_see_results());
     d.seconds(4);
     for (Phone* p : {&a, &b}) {
         auto panel = p->game().world().first<compete::obj_elganador>();
@@ -98,12 +90,7 @@ void rival_posted_first(int gap) {
     d.server().set_time(d.updated_at() + gap);
     a.end_song(3000);
     if (gap < compete::kLostByTimeSeconds) {
-        ASSERT_TRUE(d.step_until(
-            [&] {
-                return a.game().world().exists<compete::obj_elganador>() &&
-                       b.game().world().exists<compete::obj_elganador>();
-            },
-            40 * kFps));
+        ASSERT_TRUE(d.both_see_results());
         d.seconds(4);
         EXPECT_EQ(b.diamonds(), b_before + 15);
         EXPECT_EQ(a.diamonds(), a_before);
@@ -155,6 +142,62 @@ TEST(Duel, ARivalWhoNeverPlaysLeavesTheMissingScoreMessage) {
     EXPECT_TRUE(d.server().challenges().front().confrontations.front().sender_posted);
     EXPECT_FALSE(a.game().world().exists<compete::obj_elganador>());
     EXPECT_EQ(a.diamonds(), a_before);
+}
+
+// The loser asks for a rematch from the result: the same song and difficulty to the same
+// rival. Its song waits while the popup syncs; the rival accepts from its invitation and both
+// play it.
+TEST(Duel, ARematchWaitsForTheRivalAndIsPlayed) {
+    Duel d;
+    Phone& a = d.a;
+    Phone& b = *d.b;
+    d.both_in_song();
+    a.end_song(5000);
+    b.end_song(3000);
+    ASSERT_TRUE(d.step_until([&] { return b.game().world().exists<compete::obj_revancha_duelo>(); },
+                             40 * kFps));
+    d.seconds(3);
+    const long long b_before = b.diamonds();
+    b.game().world().first<compete::obj_revancha_duelo>()->event_user(10);
+    ASSERT_TRUE(d.step_until(
+        [&] { return b.game().world().exists<compete::obj_cuadro_desafio_timer>(); }, 2 * kFps));
+    const auto sent = d.server().requests_to(FakeServer::api_path("challenge"));
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].params["id"], a.id);
+    EXPECT_EQ(sent[1].params["songs"], std::to_string(kSong));
+    EXPECT_EQ(sent[1].params["difficulties"], "2");
+    EXPECT_EQ(sent[1].params["diamonds_min"], "15");
+    EXPECT_EQ(sent[1].params["diamonds_max"], "15");
+    const int64_t rematch = d.server().challenges().back().id;
+
+    // The popup's syncs come and go; no song starts before A answers.
+    const int b_song_before = b.entered_song;
+    d.seconds(21);
+    EXPECT_EQ(b.room, "room_fixture");
+    EXPECT_EQ(b.entered_song, b_song_before);
+    EXPECT_GE(b.game().world().first<compete::obj_cuadro_desafio_timer>()->syncs_sent, 2);
+
+    // A's invitation shows over its result, and A accepts the rematch there.
+    Ref<social::obj_globo_notificacion_duelo> balloon;
+    ASSERT_TRUE(d.step_until(
+        [&] {
+            balloon = a.game().world().first<social::obj_globo_notificacion_duelo>();
+            return balloon && balloon->boton_ok;
+        },
+        5 * kFps));
+    EXPECT_EQ(core::member_of(balloon->desafio, "_id"), Value(rematch));
+    balloon->boton_ok->event_user(10);
+    ASSERT_TRUE(d.step_until([&] { return b.entered_song != b_song_before; }, 20 * kFps));
+    ASSERT_TRUE(d.in_song(a));
+    a.end_song(2000);
+    b.end_song(6000);
+    ASSERT_TRUE(d.both_see_results());
+    d.seconds(4);
+    EXPECT_EQ(d.server().challenges().back().status, "FINISHED");
+    EXPECT_EQ(b.duel().fixture_score_yo, 6000);
+    EXPECT_EQ(b.duel().fixture_score_enemigo, 2000);
+    EXPECT_EQ(b.diamonds(), b_before + 15);
+    EXPECT_TRUE(a.game().world().exists<compete::obj_revancha_duelo>());
 }
 
 }  // namespace
