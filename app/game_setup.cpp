@@ -27,6 +27,7 @@
 #include "social/profile_room.h"
 #include "social/push_router.h"
 #include "social/request_errors.h"
+#include "social/statistics_room.h"
 #include "social/user_records.h"
 #include "songs/catalogue.h"
 #include "songs/difficulty_screen.h"
@@ -71,6 +72,7 @@ void register_rooms(Game& game) {
     game.rooms().add(std::move(online));
     game.rooms().add(ui::settings_room());
     game.rooms().add(social::notification_room(game));
+    game.rooms().add(social::statistics_room());
     songs::register_play_rooms(game);
     compete::register_tournament_room(game);
     compete::register_fixture_room(game);
@@ -106,6 +108,7 @@ void register_hooks(Game& game) {
     social::register_private_sync_hooks(game);
     social::register_friend_state_buttons(game);
     social::register_friend_cards(game);
+    social::register_statistics(game);
     social::register_online_rows(game);
     social::register_notification_hooks(game);
     ui::register_ui(game);

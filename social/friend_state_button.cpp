@@ -14,7 +14,8 @@ namespace lf::social {
 
 namespace {
 
-constexpr double kProfileRemoveDx = 327, kProfileRemoveDy = 95;
+// The profile's remove control: inside the popup's right edge, shown by a cross on the pill.
+constexpr double kProfileRemoveDx = 262, kProfileRemoveDy = 95;
 
 const char* label_key(int state, bool profile) {
     switch (state) {
@@ -70,9 +71,13 @@ void obj_acciones_amigo::changeButtonStatus(int state, bool animate) {
     label._colorText = g.palette.color_azul_violet;
     label._text = core::getTranslate(game(), label_key(state, profile));
     if (state == kSolicitudEnviada) label._colorText = g.palette.color_verde_oscuro;
+    mustDrawIcon = false;
+    number_auxiliar_x = 0;
     if (state == kAmigo && profile) {
         label._text = "";
         label._colorText = kWhite;
+        setIcon(game().sprites().find("spr_cruz"));
+        number_auxiliar_x = 0.4 * sprite_width();  // the icon in the pill's middle
         if (auto popup = game().world().first_named("obj_info_usuario")) {
             x = popup->x + kProfileRemoveDx;
             y = popup->y + kProfileRemoveDy;

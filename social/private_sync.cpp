@@ -13,6 +13,7 @@
 #include "platform/root/platform.h"
 #include "social/account.h"
 #include "social/czoapi_user.h"
+#include "social/request_errors.h"
 #include "social/sync_steps.h"
 #include "social/user_records.h"
 #include "ui/loading.h"
@@ -43,19 +44,6 @@ constexpr const char* kSyncErrorText = "There was an error getting the user's in
 void show_sync_error(Game& game) {
     core::getTranslate(game, kSyncErrorKey, kSyncErrorText, 1, 3);
 }
-
-// Tells the player of a failed sync in a message box of the room they go on to: the title
-// room's loader goes with the room change, and a loader opened for the text would hold every
-// button back with nothing left to release it.
-class obj_sync_error_notice : public Instance {
-  public:
-    LF_OBJECT(obj_sync_error_notice)
-    void on_create() override { persistent = true; }
-    void on_room_start() override {
-        show_sync_error(game());
-        destroy();
-    }
-};
 
 }  // namespace
 
@@ -89,6 +77,9 @@ void tell_room(Game& game) {
     World& w = game.world();
     const std::string room = w.room_name();
     if (room == "room_intro") continueToInicio(game);
+    if (room == "room_estadisticas")
+        for (auto& popup : named(w, "obj_info_usuario"))
+            popup->event_user(kProfileRefreshEvent);
     if (room == "room_online")
         for (const char* builder : {"obj_crea_botones_aceptar_amigos", "obj_muestra_amigos",
                                     "obj_crea_botones_ultimos_conectados"})
@@ -139,8 +130,11 @@ void scr_callback_error_getPrivateData(Instance& self, int code, const std::stri
     core::print(game, 2, "user/private failed:", code, title);
     setUserOnline(game, false);
     continueToInicio(game);
+    // The title room's loader goes with the room change, and a loader opened for the text
+    // would hold every button back with nothing left to release it: the box waits for the
+    // next room.
     if (game.world().room_change_pending())
-        game.world().create<obj_sync_error_notice>(0, 0);
+        box_in_next_room(game, core::getTranslate(game, kSyncErrorKey, kSyncErrorText));
     else
         show_sync_error(game);
 }

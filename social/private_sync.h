@@ -13,6 +13,10 @@ class Instance;
 
 namespace lf::social {
 
+// The profile popup's user event that refreshes it from the player record, sent when a sync
+// ends on the statistics screen.
+inline constexpr int kProfileRefreshEvent = 1;
+
 struct SyncState {
     int go_to_google_play = -1;  // the id of the "update the game?" question, when asked
 };

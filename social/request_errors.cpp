@@ -25,6 +25,19 @@ void box(Game& game, const char* key, const char* text) {
     ui::scr_mensaje(game, core::getTranslate(game, key, text), ui::kShowBox);
 }
 
+// Carries a message box over a room change and shows it once the next room has started.
+class obj_room_notice : public Instance {
+  public:
+    LF_OBJECT(obj_room_notice)
+    void on_create() override { persistent = true; }
+    void on_room_start() override {
+        ui::scr_mensaje(game(), text, ui::kShowBox);
+        destroy();
+    }
+
+    std::string text;
+};
+
 bool sync_applied(Game& game) {
     auto czoapi = core::held_controller<core::obj_czoapi>(game);
     return czoapi && czoapi->sistemaIniciadoCorrectamente != 0;
@@ -75,12 +88,20 @@ void scr_callback_error(Instance& self, int code, const std::string& title,
     }
 }
 
+void box_in_next_room(Game& game, const std::string& text) {
+    game.world().create<obj_room_notice>(0, 0, 0, [&](obj_room_notice& n) { n.text = text; });
+}
+
+// The player is told in the home room, where the game goes.
 void scr_callback_error_info(Instance& self, int, const std::string&, const std::string&) {
     Game& game = self.game();
-    if (core::scr_os_is_network_connected(game))
-        box(game, "err_indef_b", "There was an error, try again in a few seconds");
-    else
-        box(game, "no_conexion", "You do not have internet, reconnect and try again.");
+    const bool online = core::scr_os_is_network_connected(game);
+    box_in_next_room(game, online ? core::getTranslate(game, "err_indef_b",
+                                                       "There was an error, try again in a few "
+                                                       "seconds")
+                                  : core::getTranslate(game, "no_conexion",
+                                                       "You do not have internet, reconnect and "
+                                                       "try again."));
     ui::scr_descargar(game);
     game.world().room_goto("room_inicio");
 }

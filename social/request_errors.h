@@ -25,6 +25,9 @@ struct RequestErrorHooks {
 };
 RequestErrorHooks& request_error_hooks(Game& game);
 
+// A message box for the room the game goes to next: one made now would go with this room.
+void box_in_next_room(Game& game, const std::string& text);
+
 void scr_callback_error(Instance& self, int code, const std::string& title,
                         const std::string& detail);
 void scr_callback_error_info(Instance& self, int code, const std::string& title,

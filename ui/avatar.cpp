@@ -37,6 +37,17 @@ std::optional<int> picture_of(Game& game, const Value& record) {
     return sprite;
 }
 
+// A user id as a number: a whole number, or a text of digits only.
+std::optional<long long> whole_id(const Value& id) {
+    if (id.is_number_integer()) return id.get<long long>();
+    if (!id.is_string()) return std::nullopt;
+    const std::string& text = id.get_ref<const std::string&>();
+    if (text.empty() || text.size() > 18) return std::nullopt;
+    for (char c : text)
+        if (c < '0' || c > '9') return std::nullopt;
+    return std::stoll(text);
+}
+
 int connected_frame(const Value& record) {
     const Value& c = core::member_of(record, "is_connected");
     if (c.is_boolean()) return c.get<bool>() ? 1 : 0;
@@ -165,6 +176,17 @@ void obj_avatar_ranking::on_create() {
 void obj_avatar_ranking::on_draw_gui() {
     const int view = mi_view.value_or(1);
     draw_through_view(*this, view, [this] { drawAvatar(*this, *this, true); });
+}
+
+void obj_avatar_ranking::on_click() {
+    const std::string room = world().room_name();
+    if (room == "room_cancion" || room == "room_dosjugadores") return;
+    core::CoreGlobals& g = core::globals(game());
+    const Value& owner = room == "room_torneos" ? g.userData : userData;
+    const auto id = whole_id(core::member_of(owner, "id_usuario"));
+    if (!id) return;
+    g.user_id_request_actual = *id;
+    world().room_goto("room_estadisticas");
 }
 
 void obj_avatar::on_create() {

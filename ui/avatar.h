@@ -53,13 +53,15 @@ class obj_avatar_parent : public obj_parent_botones, public AvatarFields {
     void on_click() override {}
 };
 
-// A row's avatar in a leaderboard, drawn with the popup through its view.
+// A row's avatar in a leaderboard, drawn with the popup through its view. A tap opens the
+// statistics of its row's user; on the tournaments screen the player's own; none in a song.
 class obj_avatar_ranking : public obj_avatar_parent {
   public:
     LF_OBJECT(obj_avatar_ranking)
     void on_create() override;
     void on_draw() override {}
     void on_draw_gui() override;
+    void on_click() override;
 };
 
 // The player's avatar in the top bar, beside the profile badge `obj_usuario`; inert to taps.

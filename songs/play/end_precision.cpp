@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/percent_text.h"
 #include "core/translate.h"
 #include "engine/game.h"
 #include "songs/play/end_rows.h"
@@ -31,7 +32,7 @@ void obj_porcentaje::on_step() {
 }
 
 std::string obj_porcentaje::text() {
-    return core::getTranslate(game(), "punteria") + " " + percent_text(mostrado) + "%";
+    return core::getTranslate(game(), "punteria") + " " + core::percent_text(mostrado) + "%";
 }
 
 void obj_porcentaje::on_draw_gui() {

@@ -1,19 +1,9 @@
 #include "songs/play/end_results.h"
 
-#include <cmath>
-#include <cstdio>
-
 namespace lf::songs {
 
 double hit_percentage(int hits, int ended) {
     return ended > 0 ? hits * 100.0 / ended : 0;
-}
-
-std::string percent_text(double percent) {
-    if (percent == std::floor(percent)) return std::to_string(static_cast<long long>(percent));
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f", percent);
-    return text;
 }
 
 const char* winner_key(int score_p1, int score_p2) {

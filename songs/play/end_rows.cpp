@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/draw_text.h"
+#include "core/percent_text.h"
 #include "core/translate.h"
 #include "engine/game.h"
 #include "platform/video/colour.h"
@@ -58,12 +59,14 @@ void obj_parentpalabras::fill(const std::string& value, const char* key) {
     }
 LF_ROW_CREATE(obj_scorefin, std::to_string(p.puntaje), "puntaje")
 LF_ROW_CREATE(obj_combomax, std::to_string(p.combomax), "max_combo")
-LF_ROW_CREATE(obj_scorepresicion, percent_text(end_percentage(game(), false)) + " %", "precision")
+LF_ROW_CREATE(obj_scorepresicion, core::percent_text(end_percentage(game(), false)) + " %",
+              "precision")
 LF_ROW_CREATE(obj_erradas, std::to_string(p.miss), "erradas")
 LF_ROW_CREATE(obj_diamantes_final, "x" + std::to_string(p.diamantesrecolectados), "diamantes")
 LF_ROW_CREATE(obj_scorefinp2, std::to_string(p.puntajep2), "puntaje")
 LF_ROW_CREATE(obj_combomaxp2, std::to_string(p.combomaxp2), "max_combo")
-LF_ROW_CREATE(obj_scorepresicionp2, "%" + percent_text(end_percentage(game(), true)), "precision")
+LF_ROW_CREATE(obj_scorepresicionp2, "%" + core::percent_text(end_percentage(game(), true)),
+              "precision")
 LF_ROW_CREATE(obj_erradasp2, std::to_string(p.missp2), "erradas")
 #undef LF_ROW_CREATE
 

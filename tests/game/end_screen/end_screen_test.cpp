@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/core_globals.h"
+#include "core/percent_text.h"
 #include "core/playerprefs.h"
 #include "core/print.h"
 #include "core/translate.h"
@@ -35,7 +36,7 @@ TEST(EndFigures, PercentagesHaveTwoDecimalsUnlessWhole) {
     } cases[] = {{47, 60, "78.33"}, {45, 60, "75"},  {60, 60, "100"}, {0, 60, "0"},
                  {5, 0, "0"},       {1, 3, "33.33"}, {2, 3, "66.67"}};
     for (const auto& c : cases)
-        EXPECT_EQ(songs::percent_text(songs::hit_percentage(c.hits, c.ended)), c.text)
+        EXPECT_EQ(core::percent_text(songs::hit_percentage(c.hits, c.ended)), c.text)
             << c.hits << "/" << c.ended;
 }
 

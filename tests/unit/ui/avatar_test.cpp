@@ -19,7 +19,8 @@ class obj_usuario : public ui::obj_parent_botones {
 
 struct AvatarTest : UiTest {
     AvatarTest() {
-        for (const char* room : {"room_menu", "room_torneos"})
+        for (const char* room :
+             {"room_menu", "room_torneos", "room_dosjugadores", "room_estadisticas"})
             add_room(room);
     }
     int sprite(const char* name) { return *game.sprites().find(name); }
@@ -99,6 +100,32 @@ TEST_F(AvatarTest, NothingIsDrawnHiddenOrWithoutARecordAndTheDotOnlyWhenAsked) {
     go("room_torneos");
     EXPECT_FALSE(game.world().create<ui::obj_avatar_ranking>(0, 0, 0)->drawAvatarStatus)
         << "no online dot in the tournaments";
+}
+
+TEST_F(AvatarTest, ALeaderboardAvatarOpensTheStatisticsOfItsUserButNotInASong) {
+    struct Case {
+        const char* room;
+        Value row_id;
+        Value shown;  // user_id_request_actual after the tap; null: the room stays
+    };
+    // The player is 42; the row is another player's.
+    const Case cases[] = {
+        {"room_menu", 77, 77},    {"room_menu", "77", 77},       {"room_menu", "7x", Value()},
+        {"room_torneos", 77, 42}, {"room_cancion", 77, Value()}, {"room_dosjugadores", 77, Value()},
+    };
+    core::globals(game).userData = {{"id_usuario", 42}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.room) + " " + c.row_id.dump());
+        go(c.room);
+        core::globals(game).user_id_request_actual = 0;
+        auto avatar = game.world().create<ui::obj_avatar_ranking>(100, 100, 0);
+        avatar->userData = {{"id_usuario", c.row_id}};
+        avatar->on_click();
+        game.step();
+        EXPECT_EQ(game.world().room_name(), c.shown.is_null() ? c.room : "room_estadisticas");
+        EXPECT_EQ(core::globals(game).user_id_request_actual,
+                  c.shown.is_null() ? Value(0) : c.shown);
+    }
 }
 
 TEST_F(AvatarTest, TheTopBarAvatarFollowsTheBadgeOnceItComes) {
