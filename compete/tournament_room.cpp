@@ -5,6 +5,7 @@
 #include "compete/tournament_buttons.h"
 #include "compete/tournament_card.h"
 #include "compete/tournament_entry.h"
+#include "compete/tournament_scroller.h"
 #include "compete/tournament_standings.h"
 #include "compete/tournament_values.h"
 #include "core/draw_text.h"
@@ -233,6 +234,7 @@ void register_tournament_room(Game& game) {
     background.depth = 10000;
     room.layers.push_back(background);
     room.instances.push_back(place<ui::obj_move_view>(0, 0));
+    room.instances.push_back(place<obj_mouseytorneos>(0, 0));
     room.instances.push_back(place<obj_menu_torneos>(kCanvasWidth / 2.0, kHeaderY));
     room.instances.push_back(place<obj_torneos_volver>(70, kHeaderY));
     room.instances.push_back(place<obj_historial_torneos>(290, kHeaderY));

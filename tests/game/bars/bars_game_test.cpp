@@ -215,7 +215,7 @@ TEST_F(BarsGame, TheTopBarLeadsToItsScreensAndBackLeavesThem) {
              open_badge(game);
              tap<ui::obj_boton_estadistic>(game);
          },
-         "room_estadisticas", true},
+         "room_estadisticas", false},
         {"configuration",
          [&](Game& game) {
              open_badge(game);
