@@ -20,39 +20,6 @@ namespace {
 
 using compete::obj_torneo;
 
-template <bool Offscreen>
-struct TournamentGame : ::testing::Test {
-    OnlineGame g{"", {}, Offscreen};
-    Game& game = g.game();
-    FakeServer& server = g.server();
-    std::int64_t me = -1;
-
-    void SetUp() override {
-        ASSERT_TRUE(wait_for_account(g));
-        me = own_id(game);
-        core::setUserValue(game, compete::kWelcomeShownKey, 1);
-    }
-    std::int64_t add(std::int64_t started_ago, std::int64_t seconds, std::int64_t song = 3) {
-        TournamentSeed seed;
-        seed.started_at = server.now() - started_ago;
-        seed.seconds = seconds;
-        seed.song = song;
-        seed.prize_1 = 50;
-        seed.prize_2 = 30;
-        seed.prize_3 = 10;
-        return server.add_tournament(seed);
-    }
-    // Rivals scoring 1000, 999, ... with the player at `place` (none: not scored).
-    void field(std::int64_t t, int entrants, std::optional<int> place) {
-        for (int i = 1; i <= entrants; ++i) {
-            const bool mine = place && i == *place;
-            const std::int64_t who =
-                mine ? me : server.add_user("r" + std::to_string(t) + "x" + std::to_string(i), "");
-            server.add_tournament_score(t, who, 100000 - i);
-        }
-    }
-};
-
 using TournamentEntry = TournamentGame<false>;
 using StandingsPicture = TournamentGame<true>;
 

@@ -3,13 +3,9 @@
 // but leaves it to the standings popup while that is up; a standings avatar opens the player's
 // own statistics.
 #include "compete/tournament_scroller.h"
-#include "compete/tournament_standings.h"
-#include "compete/tournament_values.h"
-#include "core/user_data.h"
 #include "social/profile_popup.h"
 #include "tests/game/tournaments/tournament_screen.h"
 #include "ui/avatar.h"
-#include "ui/loading.h"
 #include "ui/popup_parts.h"
 #include "ui/popup_ranking.h"
 
@@ -18,24 +14,8 @@ namespace {
 
 using compete::obj_torneo;
 
-struct TournamentTime : ::testing::Test {
-    OnlineGame g;
-    Game& game = g.game();
-    FakeServer& server = g.server();
-    std::int64_t me = -1;
-
-    void SetUp() override {
-        ASSERT_TRUE(wait_for_account(g));
-        me = own_id(game);
-        core::setUserValue(game, compete::kWelcomeShownKey, 1);
-    }
-    std::int64_t running(std::int64_t seconds_left) {
-        TournamentSeed seed;
-        seed.started_at = server.now() - 60;
-        seed.seconds = seconds_left + 60;
-        seed.song = 2;
-        return server.add_tournament(seed);
-    }
+struct TournamentTime : TournamentGame<false> {
+    std::int64_t running(std::int64_t seconds_left) { return add(60, seconds_left + 60, 2); }
     size_t asked(const char* endpoint) { return server.requests_to(endpoint).size(); }
     // A tap at where camera view 1 shows a room point.
     void tap_in_view_1(double x, double y) {
