@@ -4,20 +4,15 @@
 // [SECTION] ways in and out
 // [SECTION] loading
 // [SECTION] the buttons
-// [SECTION] drawing
+// (the drawing is in profile_popup_draw.cpp)
 
 #include "core/core_globals.h"
-#include "core/currencies.h"
-#include "core/draw_text.h"
-#include "core/percent_text.h"
 #include "core/print.h"
 #include "core/record_member.h"
 #include "core/request_encoding.h"
 #include "core/translate.h"
 #include "core/tween.h"
 #include "engine/game.h"
-#include "platform/canvas.h"
-#include "platform/root/platform.h"
 #include "social/czoapi_user.h"
 #include "social/friend_actions.h"
 #include "social/friend_state_button.h"
@@ -43,55 +38,8 @@ constexpr int kGoneFrames = 30;  // half a second after the shrink began
 constexpr double kCentreX = 170;
 constexpr double kAvatarDx = 75, kAvatarDy = 122;
 constexpr double kDuelDy = 550, kStateDy = 630;
-constexpr double kNameY = 200, kIdGap = 14, kNameWrap = 310, kNameScale = 0.53;
-constexpr double kWordX = 250, kWordY = 160;
-constexpr double kBoxY = 300, kDiamondBoxX = 88, kStarBoxX = 252, kBoxTextDx = 14;
-constexpr double kWinRateY = 355, kWinRateScale = 0.83;
-constexpr double kSongsTextX = 128, kSongsY = 412, kSongsWrap = 200, kCountX = 278;
-constexpr double kMedalsY = 464, kMedalRowY = 496, kMedalPitch = 70, kMedalFirstX = 65;
-constexpr double kMedalIconScale = 0.42;
-
-Renderer& video(Instance& self) {
-    return self.game().platform().video();
-}
-
-std::string count_text(double v) {
-    return core::value_text(Value(v));
-}
-
-void text(Instance& self, const std::string& s, double x, double y, double scale, int colour,
-          double wrap = -1) {
-    core::TextArgs a{.x = x,
-                     .y = y,
-                     .colour = colour,
-                     .font = 0,
-                     .halign = 1,
-                     .valign = 1,
-                     .xscale = scale,
-                     .yscale = scale};
-    if (wrap > 0) a.width = wrap;
-    core::scr_draw_text(self, s, a);
-}
-
-void sprite_at(Instance& self, const char* name, double frame, double x, double y,
-               double scale = 1) {
-    auto sprite = self.game().sprites().find(name);
-    if (!sprite) return;
-    video(self).draw_sprite_ext({*sprite, frame, x, y, scale * self.image_xscale,
-                                 scale * self.image_yscale, 0, kWhite, self.image_alpha});
-}
-
-bool connected(const Value& record) {
-    const Value c = core::member_of(record, "is_connected");
-    if (c.is_boolean()) return c.get<bool>();
-    return c.is_number() && c.get<double>() != 0;
-}
 
 }  // namespace
-
-std::string win_rate_line(double winrate) {
-    return "WinRate: " + core::percent_text(winrate) + "%";
-}
 
 // [SECTION] ways in and out -----------------------------------------------------------------
 
@@ -265,63 +213,6 @@ void obj_info_usuario::createButtons() {
     state->userData = userData;
     state->changeButtonStatus(estadoAmistad(userData), false);
     boton_acciones = state;
-}
-
-// [SECTION] drawing ---------------------------------------------------------------------------
-
-double obj_info_usuario::name_shift() {
-    Renderer& r = video(*this);
-    const int font = r.state().font;
-    r.state().font = 0;
-    const double h = r.string_height(core::literal_hash(amigo_nombre), kNameWrap / kNameScale);
-    r.state().font = font;
-    return h * kNameScale / 2;
-}
-
-void obj_info_usuario::on_draw() {
-    Renderer& r = video(*this);
-    if (backdrop_alpha > 0)
-        if (auto dark = game().sprites().find("spr_oscuro"))
-            r.draw_sprite_ext({*dark, 0, 0, 0, kCanvasWidth, kCanvasHeight, 0, kWhite,
-                               backdrop_alpha * ui::kOverlayShade});
-    if (!informacion_cargada) return;
-    game().draw_self(*this);
-    const int violet = core::globals(game()).palette.color_azul_violet;
-    const double shift = name_shift();
-    text(*this, core::literal_hash(amigo_nombre), x + kCentreX, y + kNameY + shift, kNameScale,
-         violet, kNameWrap);
-    text(*this, "ID: " + core::value_text(amigo_id), x + kCentreX, y + kNameY + 2 * shift + kIdGap,
-         kNameScale, violet);
-    sprite_at(*this, "spr_estado_palabra", connected(userData) ? 1 : 0, x + kWordX, y + kWordY);
-    text(*this, win_rate_line(winrate), x + kCentreX, y + kWinRateY, kWinRateScale, violet);
-    draw_figures();
-}
-
-void obj_info_usuario::draw_figures() {
-    Game& g = game();
-    if (soy_yo == 1) {
-        sprite_at(*this, "spr_cuadro_diam_estadist", 0, x + kDiamondBoxX, y + kBoxY);
-        sprite_at(*this, "spr_cuadro_estrellas_estadist", 0, x + kStarBoxX, y + kBoxY);
-        const auto diamonds = core::balance(g, core::Currency::Diamonds);
-        const auto stars = core::balance(g, core::Currency::Stars);
-        text(*this, "x" + std::to_string(diamonds), x + kDiamondBoxX + kBoxTextDx, y + kBoxY, 0.93,
-             kWhite);
-        text(*this, "x" + std::to_string(stars), x + kStarBoxX + kBoxTextDx, y + kBoxY, 0.93,
-             kWhite);
-    }
-    text(*this, core::getTranslate(g, "canciones_completadas", "Songs completed"), x + kSongsTextX,
-         y + kSongsY, 0.8, kWhite, kSongsWrap);
-    text(*this, count_text(canciones_completadas), x + kCountX, y + kSongsY, 1.2, kWhite);
-    text(*this, core::getTranslate(g, "medallero", "Tournament medals"), x + kCentreX, y + kMedalsY,
-         0.66, kWhite);
-    const double figures[] = {win_1, win_2, win_3, total};
-    for (int i = 0; i < 4; ++i) {
-        const double fx = x + kMedalFirstX + kMedalPitch * i;
-        if (i < 3)
-            sprite_at(*this, "spr_medalla_torneo", i, fx - 30, y + kMedalRowY - 12,
-                      kMedalIconScale);
-        text(*this, count_text(figures[i]), fx, y + kMedalRowY, 0.53, kWhite);
-    }
 }
 
 }  // namespace lf::social

@@ -6,6 +6,7 @@
 // another user the friendship and challenge buttons. Also the ways in and out of it.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/value.h"
 #include "ui/button.h"
@@ -27,6 +28,14 @@ void scr_ocultar_info(Game& game);
 // "WinRate: " and the win rate with its "%".
 std::string win_rate_line(double winrate);
 
+// One text the popup writes: centred on (x, y) from its top-left corner.
+struct ProfileText {
+    std::string text;
+    double x = 0, y = 0, scale = 1;
+    int colour = 0xFFFFFF;
+    double wrap = -1;  // screen pixels; -1: one line
+};
+
 class obj_info_usuario : public ui::obj_parent_botones {
   public:
     LF_OBJECT(obj_info_usuario)
@@ -44,6 +53,8 @@ class obj_info_usuario : public ui::obj_parent_botones {
     void createButtons();
     // How far the name's wrapped height moves the name and the id line down.
     double name_shift();
+    // What it writes once loaded, in drawing order (the player's boxes only on their own).
+    std::vector<ProfileText> texts();
 
     Value userData;
     int soy_yo = 0;
@@ -62,7 +73,7 @@ class obj_info_usuario : public ui::obj_parent_botones {
     void start_loading();
     void refresh();
     void friend_operation(int alarm);
-    void draw_figures();
+    void draw_pictures();
 };
 
 }  // namespace lf::social

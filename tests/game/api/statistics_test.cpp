@@ -7,8 +7,10 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/core_globals.h"
+#include "core/record_member.h"
 #include "core/user_data.h"
 #include "online_game.h"
 #include "social/friend_state_button.h"
@@ -60,6 +62,14 @@ void keep_screenshot(Game& game, const char* name) {
     EXPECT_TRUE(game.platform().screenshot(std::string(ARTEFACT_DIR) + "/" + name, error)) << error;
 }
 
+// What the popup writes, top to bottom.
+std::vector<std::string> shown(social::obj_info_usuario& popup) {
+    std::vector<std::string> out;
+    for (const auto& t : popup.texts())
+        out.push_back(t.text);
+    return out;
+}
+
 template <class T>
 size_t count(Game& game) {
     return game.world().every<T>().size();
@@ -108,7 +118,12 @@ TEST(Statistics, TheOwnProfileFromTheTopBar) {
     EXPECT_EQ(popup->amigo_id, Value(me));
     EXPECT_EQ(g.server().requests_to("user/private").size(), syncs + 1);
     EXPECT_TRUE(g.server().requests_to("user/public").empty());
-    EXPECT_EQ(social::win_rate_line(popup->winrate), "WinRate: 0%") << "no duels yet";
+    const std::string name =
+        core::member_of(core::globals(game).userData, "username").get<std::string>();
+    EXPECT_EQ(shown(*popup), (std::vector<std::string>{name, "ID: " + std::to_string(me), "x37",
+                                                       "x12", "WinRate: 0%", "Songs completed", "0",
+                                                       "Tournament medals", "0", "0", "0", "0"}))
+        << "no duels yet";
     EXPECT_EQ(count<social::obj_acciones_amigo>(game), 0u);
     EXPECT_EQ(count<social::obj_boton_popup_nuevo_duelo>(game), 0u);
     auto avatar = game.world().first<social::obj_avatar_estadisticas>();
@@ -168,12 +183,10 @@ TEST(Statistics, AnotherPlayersProfileFromTheirCard) {
     ASSERT_TRUE(popup);
     EXPECT_EQ(popup->soy_yo, 0);
     ASSERT_EQ(server.requests_to("user/public").size(), 1u);
-    EXPECT_EQ(popup->amigo_nombre, "bea_stats");
-    EXPECT_EQ(popup->amigo_id, Value(bea));
-    EXPECT_EQ(social::win_rate_line(popup->winrate), "WinRate: 50%");
-    EXPECT_EQ(popup->canciones_completadas, 7);
-    EXPECT_EQ((std::vector<double>{popup->win_1, popup->win_2, popup->win_3, popup->total}),
-              (std::vector<double>{2, 1, 0, 5}));
+    EXPECT_EQ(shown(*popup), (std::vector<std::string>{"bea_stats", "ID: " + std::to_string(bea),
+                                                       "WinRate: 50%", "Songs completed", "7",
+                                                       "Tournament medals", "2", "1", "0", "5"}))
+        << "no diamonds or stars of hers";
     EXPECT_EQ(popup->userData["is_connected"], Value(true));
     EXPECT_EQ(popup->es_amigo, Value(true));
 
