@@ -202,7 +202,7 @@ TEST(Statistics, AnotherPlayersProfileFromTheirCard) {
     keep_screenshot(game, "profile-popup.png");
 
     // Removing her asks first; OK unfriends, and the control becomes Add below the popup.
-    state->on_click();
+    tap(game, state->x, state->y);
     game.run_frames(20);
     auto ok = game.world().first<ui::obj_scr_mensaje_ok>();
     ASSERT_TRUE(ok);
@@ -214,7 +214,13 @@ TEST(Statistics, AnotherPlayersProfileFromTheirCard) {
     EXPECT_DOUBLE_EQ(state->y, popup->y + 630);
 
     // The challenge button takes her to the online screen as the rival.
-    duel->on_click();
+    game.run_frames(20);  // the remove's own message is answered first
+    auto said = game.world().first<ui::obj_scr_mensaje_ok>();
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->box->txt, "Friend deleted correctly");
+    said->on_click();
+    game.run_frames(30);
+    tap(game, duel->x, duel->y);
     game.step();
     EXPECT_EQ(game.world().room_name(), social::kOnlineRoom);
     const core::DuelState& d = core::globals(game).duel;
