@@ -93,6 +93,12 @@ void obj_info_usuario::start_loading() {
     czoapi_user_get_public_data(
         *this, shown,
         [](Instance& self, const Value& reply, int64_t id) {
+            if (whole_member(reply, "id") != id) {
+                core::print(self.game(), 2, "The public data asked for user", id,
+                            "came without that id; not shown");
+                scr_callback_error_info(self, -1, "Unknown format", "");
+                return;
+            }
             scr_callback_user_get_public_data(self, reply);
             if (auto* popup = dynamic_cast<obj_info_usuario*>(&self))
                 popup->userToVars(getUserData(self.game(), id));

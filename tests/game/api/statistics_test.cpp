@@ -234,11 +234,22 @@ TEST(Statistics, AProfileThatCannotBeLoadedGoesHome) {
     open_account(g);
     game.world().room_goto("room_inicio");
     game.run_frames(40);
-    const int64_t cleo = g.server().add_user("cleo", "tok-cleo");
-    for (const int64_t id : {cleo, int64_t{999999}}) {  // a failing server, an unknown user
-        SCOPED_TRACE(id);
-        if (id == cleo) g.server().fail_next("user/public", 1);
-        social::scr_mostrar_info_usuario(game, Value(std::to_string(id)));
+    FakeServer& server = g.server();
+    const int64_t cleo = server.add_user("cleo", "tok-cleo");
+    const struct {
+        const char* what;
+        int64_t id;
+        int status;  // of a reply put in the server's place; 0: none
+        const char* body;
+    } cases[] = {
+        {"the server fails", cleo, 500, ""},
+        {"an unknown user", 999999, 0, ""},
+        {"a reply without the user's id", cleo, 200, "{\"username\":\"cleo\"}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.status) server.fail_next("user/public", 1, c.status, c.body);
+        social::scr_mostrar_info_usuario(game, Value(std::to_string(c.id)));
         ASSERT_TRUE(
             g.step_until([&] { return game.world().room_name() == social::kStatisticsRoom; }));
         ASSERT_TRUE(g.step_until([&] { return game.world().room_name() == "room_inicio"; }));
