@@ -333,8 +333,10 @@ void googleDataToUserData(Game& game, const std::string& data) {
             continue;
         }
         if (key == "jsonCanciones") {
-            if (auto& load = core::hooks(game).cargarCancionesDesdeGoogle)
-                load(game, value.get<std::string>());
+            // A record without its song text of its own lets any plain value by.
+            auto& load = core::hooks(game).cargarCancionesDesdeGoogle;
+            if (load && value.is_string()) load(game, value.get<std::string>());
+            if (!value.is_string()) core::print(game, 1, "The cloud save's songs are not a text");
             continue;
         }
         const Value stored =

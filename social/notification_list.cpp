@@ -10,6 +10,7 @@
 #include "core/record_member.h"
 #include "core/user_data.h"
 #include "engine/game.h"
+#include "platform/json_text.h"
 #include "social/invitation_balloon.h"
 #include "social/notification_balloon.h"
 #include "social/user_records.h"
@@ -39,10 +40,18 @@ void remove_user_value(Game& game, const std::string& key) {
     core::playerprefs_delete(game, key);
 }
 
-Value stored_array(Game& game, const std::string& key) {
+// The stored ids; an entry that is not a text is dropped, as it could name no flag.
+Value stored_ids(Game& game, const std::string& key) {
     Value v = core::getUserValue(game, key, Value::array());
-    if (v.is_string()) v = Value::parse(v.get<std::string>(), nullptr, false);
-    return v.is_array() ? v : Value::array();
+    if (v.is_string()) {
+        const std::string& text = v.get_ref<const std::string&>();
+        v = json_nesting_within(text) ? Value::parse(text, nullptr, false) : Value();
+    }
+    Value ids = Value::array();
+    if (v.is_array())
+        for (Value& id : v)
+            if (id.is_string()) ids.push_back(std::move(id));
+    return ids;
 }
 
 void store_list(Game& game) {
@@ -109,7 +118,7 @@ bool notification_flag(Game& game, const std::string& prefix, const Value& id) {
 void set_notification_flag(Game& game, const std::string& prefix, const Value& id) {
     const std::string text = id_text(id);
     const std::string order_key = prefix + kFlagOrderSuffix;
-    Value order = stored_array(game, order_key);
+    Value order = stored_ids(game, order_key);
     order.erase(std::remove(order.begin(), order.end(), Value(text)), order.end());
     order.push_back(text);
     while (order.size() > kNotificationsKept) {
