@@ -7,26 +7,15 @@
 #include "core/print.h"
 #include "core/request.h"
 #include "engine/game.h"
+#include "tests/fuzz/controller_phone.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/fuzz/quiet_phone.h"
 
 namespace {
 
 using namespace lf;
 
-test::PhoneOptions options() {
-    test::PhoneOptions o;
-    o.rooms = {"room_fuzz"};
-    return o;
-}
-
-struct Fixture {
-    fuzz::QuietPhone phone{"fuzz-reply", options()};
-    Ref<core::obj_czoapi> controller = phone.game().world().create<core::obj_czoapi>(0, 0, 0);
-};
-
-Fixture& fixture() {
-    static Fixture f;
+fuzz::ControllerPhone& fixture() {
+    static fuzz::ControllerPhone f("fuzz-reply");
     return f;
 }
 
@@ -48,7 +37,7 @@ Head head_of(std::string_view line) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fixture& f = fixture();
+    fuzz::ControllerPhone& f = fixture();
     Game& game = f.phone.game();
     const auto [line, body] = fuzz::first_line(fuzz::text_of(data, size));
     const Head head = head_of(line);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/core_globals.h"
-#include "core/czoapi.h"
 #include "core/playerprefs.h"
 #include "core/request.h"
 #include "core/request_encoding.h"
@@ -14,23 +13,15 @@
 #include "social/private_sync.h"
 #include "social/push_router.h"
 #include "social/user_records.h"
+#include "tests/fuzz/controller_phone.h"
 #include "tests/fuzz/fuzz_support.h"
-#include "tests/fuzz/quiet_phone.h"
 
 namespace {
 
 using namespace lf;
 
-test::PhoneOptions options() {
-    test::PhoneOptions o;
-    o.rooms = {"room_fuzz"};
-    return o;
-}
-
-struct Fixture {
-    fuzz::QuietPhone phone{"fuzz-social-sync", options()};
-    Ref<core::obj_czoapi> controller = phone.game().world().create<core::obj_czoapi>(0, 0, 0);
-    Fixture() { core::playerprefs_system_init(phone.game()); }
+struct Fixture : fuzz::ControllerPhone {
+    Fixture() : ControllerPhone("fuzz-social-sync") { core::playerprefs_system_init(phone.game()); }
 };
 
 Fixture& fixture() {
