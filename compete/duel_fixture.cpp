@@ -75,7 +75,7 @@ const char* difficulty_text(int n) {
 }
 
 int whole(const Value& v) {
-    if (v.is_number()) return static_cast<int>(v.get<double>());
+    if (v.is_number()) return core::int_or_zero(v);
     if (v.is_string()) {
         const std::string& s = v.get_ref<const std::string&>();
         if (!s.empty() && s.size() < 10 && s.find_first_not_of("0123456789") == std::string::npos)
@@ -324,7 +324,7 @@ void obj_crea_botones_fixture::read_duel(const Value& reply) {
                 if (played(their_sum))
                     perdi = now - number_in(f, "updated_at") >= kLostByTimeSeconds ? 1 : 0;
             }
-            d.fixture_score_enemigo = static_cast<int>(their_sum);
+            d.fixture_score_enemigo = core::int_or_zero(their_sum);
         }
     }
     if (ya_envie == 1) clear_pending_score(g, d.desafioId, d.fixture_confrontation_id[0]);

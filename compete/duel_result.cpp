@@ -30,8 +30,7 @@ double volume(Game& game) {
 }
 
 int number_of(const Value& v) {
-    if (v.is_number()) return static_cast<int>(v.get<double>());
-    return 0;
+    return core::int_or_zero(v);
 }
 
 }  // namespace

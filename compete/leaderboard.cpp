@@ -1,6 +1,8 @@
 #include "compete/leaderboard.h"
 
+#include <algorithm>
 #include <cctype>
+#include <limits>
 #include <vector>
 
 #include "core/core_globals.h"
@@ -27,9 +29,12 @@ bool one_digit(const std::string& text) {
 }
 
 std::int64_t whole_or_zero(const Value& v) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    if (v.is_number_unsigned()) return static_cast<std::int64_t>(std::min<std::uint64_t>(v, kMax));
     if (v.is_number_integer()) return v.get<std::int64_t>();
-    if (v.is_number_float()) return static_cast<std::int64_t>(v.get<double>());
-    return 0;
+    if (!v.is_number_float()) return 0;
+    const double d = v.get<double>();
+    return core::int64_within(d).value_or(d > 0 ? kMax : std::numeric_limits<std::int64_t>::min());
 }
 
 // The reply's rows, type-checked member by member; at most the rows asked for.

@@ -1,5 +1,7 @@
 #include "compete/tournament_buttons.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "compete/tournament_values.h"
@@ -216,7 +218,8 @@ void claim_prize(obj_recompensa_torneo& button) {
         return counter ? std::pair{counter->x, counter->y} : std::pair{fx, fy};
     };
     const auto [dx, dy] = to(core::Currency::Diamonds);
-    core::scr_crea_diamantes(g, static_cast<int>(button.cant_diamantes), 1, fx, fy, dx, dy);
+    const int prize = static_cast<int>(std::clamp<long long>(button.cant_diamantes, 0, INT_MAX));
+    core::scr_crea_diamantes(g, prize, 1, fx, fy, dx, dy);
     core::scr_efecto_sonido(g, {"sound_estrella"});
     const auto [sx, sy] = to(core::Currency::Stars);
     core::scr_crea_estrellas(g, kPrizeStars, 1, fx, fy, sx, sy);

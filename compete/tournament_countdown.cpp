@@ -1,6 +1,7 @@
 #include "compete/tournament_countdown.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/utils.h"
 
@@ -19,7 +20,10 @@ std::string two(int n) {
 // Server times are whole seconds, so the units are worked out in whole seconds: the same
 // floors as of the fractional days, hours and minutes, without their rounding errors.
 CountdownStart countdown_for(double seconds_left) {
-    const long long s = static_cast<long long>(std::floor(std::abs(seconds_left)));
+    // A far-off (or garbled) end is held to what the units can show.
+    constexpr double kMaxSeconds = std::numeric_limits<int>::max();
+    const long long s =
+        static_cast<long long>(std::floor(std::fmin(std::abs(seconds_left), kMaxSeconds)));
     CountdownStart start;
     Countdown& c = start.countdown;
     if (s > kDay) {

@@ -1,6 +1,7 @@
 #include "compete/tournament_room.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "compete/tournament_buttons.h"
 #include "compete/tournament_card.h"
@@ -33,7 +34,8 @@ constexpr double kHeaderY = 150;
 std::string text_of(const Value& v) {
     if (v.is_string()) return v.get<std::string>();
     if (v.is_number_integer()) return std::to_string(v.get<long long>());
-    if (v.is_number()) return std::to_string(static_cast<long long>(v.get<double>()));
+    if (v.is_number_float())
+        if (auto whole = core::int64_within(v.get<double>())) return std::to_string(*whole);
     return "";
 }
 
@@ -49,7 +51,9 @@ void copy_common(Game& g, obj_torneo& card, const Value& item) {
     card.tipo = core::member_of(item, "type");
     card.mi_score = whole_member(item, "score").value_or(0);
     card.mi_posicion = whole_member(item, "rank");
-    card.num_cancion = static_cast<int>(whole_member(item, "song").value_or(-1));
+    // A song number beyond int is no song; cut to int it would name another one.
+    const long long song = whole_member(item, "song").value_or(-1);
+    card.num_cancion = song >= INT_MIN && song <= INT_MAX ? static_cast<int>(song) : -1;
     const Value name = core::member_of(item, "name");
     card.nombre = shown_name(g, name.is_string() ? name.get<std::string>() : "");
 }

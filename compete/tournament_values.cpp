@@ -1,6 +1,7 @@
 #include "compete/tournament_values.h"
 
 #include <charconv>
+#include <climits>
 
 #include "core/record_member.h"
 #include "core/request_encoding.h"
@@ -40,8 +41,9 @@ std::optional<long long> scr_check_notificaciones(Game& game, const std::string&
 
 std::optional<long long> whole_member(const Value& record, const std::string& key) {
     const Value v = core::member_of(record, key);
+    if (v.is_number_unsigned() && v.get<unsigned long long>() > LLONG_MAX) return std::nullopt;
     if (v.is_number_integer()) return v.get<long long>();
-    if (v.is_number_float()) return static_cast<long long>(v.get<double>());
+    if (v.is_number_float()) return core::int64_within(v.get<double>());
     if (!v.is_string()) return std::nullopt;
     const std::string& text = v.get_ref<const std::string&>();
     long long n = 0;

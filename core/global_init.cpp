@@ -12,6 +12,7 @@
 #include "core/testing_duel.h"
 #include "core/user_data.h"
 #include "engine/game.h"
+#include "platform/json_text.h"
 #include "platform/root/platform.h"
 
 namespace lf::core {
@@ -20,7 +21,9 @@ namespace {
 
 Value parsed_list(const Value& text) {
     if (!text.is_string()) return Value::array();
-    Value list = Value::parse(text.get<std::string>(), nullptr, false);
+    const std::string& json = text.get_ref<const std::string&>();
+    // Too deep a list would overflow the stack when it is written back.
+    Value list = json_nesting_within(json) ? Value::parse(json, nullptr, false) : Value();
     return list.is_array() ? list : Value::array();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Reading one member of a record without adding it.
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "platform/value.h"
@@ -24,6 +26,14 @@ inline double number_or_zero(const Value& v) {
 inline int int_or_zero(const Value& v) {
     constexpr double lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     return static_cast<int>(std::clamp(number_or_zero(v), lo, hi));
+}
+
+// A received number's whole part as an int64, when it has one: beyond int64's range (or NaN)
+// the conversion is undefined.
+inline std::optional<std::int64_t> int64_within(double d) {
+    constexpr double kLimit = 9223372036854775808.0;  // 2^63
+    if (!(d >= -kLimit && d < kLimit)) return std::nullopt;
+    return static_cast<std::int64_t>(d);
 }
 
 }  // namespace lf::core

@@ -3,6 +3,7 @@
 #include "core/core_globals.h"
 #include "core/czoapi_transport.h"
 #include "core/hooks.h"
+#include "core/record_member.h"
 #include "core/request_encoding.h"
 #include "core/user_data.h"
 #include "engine/game.h"
@@ -25,11 +26,13 @@ Value user_value_or(Game& game, const std::string& key, const Value& fallback) {
 }  // namespace
 
 std::optional<int64_t> user_id_from(const Value& id) {
+    // An unsigned number above int64's range would wrap to another id.
+    if (id.is_number_unsigned() && id.get<uint64_t>() > INT64_MAX) return std::nullopt;
     if (id.is_number_integer()) return id.get<int64_t>();
     if (id.is_number()) {
         const double d = id.get<double>();
-        if (d == static_cast<double>(static_cast<int64_t>(d))) return static_cast<int64_t>(d);
-        return std::nullopt;
+        const auto whole = core::int64_within(d);
+        return whole && static_cast<double>(*whole) == d ? whole : std::nullopt;
     }
     if (!id.is_string()) return std::nullopt;
     const std::string& text = id.get_ref<const std::string&>();

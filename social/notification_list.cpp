@@ -60,7 +60,7 @@ void store_list(Game& game) {
 
 void count_unread(Game& game) {
     core::CoreGlobals& g = core::globals(game);
-    const auto unread = static_cast<int64_t>(core::number_or_zero(g.userNotificationsUnread));
+    const int64_t unread = core::int_or_zero(g.userNotificationsUnread);
     g.userNotificationsUnread = unread + 1;
     core::setUserValue(game, "notifications_unread", g.userNotificationsUnread);
 }

@@ -1,16 +1,24 @@
-// Pushes, stored values and cloud saves that do not hold what they should: the game goes on,
-// skips what it cannot use, and keeps what it stores valid.
+// Pushes, replies, stored values and cloud saves that do not hold what they should: the game goes
+// on, skips what it cannot use, and keeps what it stores valid.
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/core_globals.h"
+#include "core/global_init.h"
 #include "core/playerprefs.h"
 #include "core/user_data.h"
 #include "notification_player.h"
 #include "platform/json_text.h"
 #include "social/games_signin.h"
 #include "social/notification_list.h"
+#include "social/user_records.h"
+#include "songs/script_commands.h"
+#include "ui/popup_parts.h"
+#include "ui/popup_ranking.h"
 
 namespace lf::test {
 namespace {
@@ -88,6 +96,60 @@ TEST(HostileInput, ACloudSaveMemberOfTheWrongTypeIsLeftOut) {
         EXPECT_EQ(core::getUserValue(game, "diamantes"), 250) << "the other members are restored";
         EXPECT_EQ(core::getUserValue(game, "jsonCanciones"), held);
     }
+}
+
+TEST(HostileInput, AnIdIsAWholeNumberWithinInt64OrNone) {
+    const std::pair<Value, std::optional<int64_t>> cases[] = {
+        {12, 12},
+        {12.0, 12},
+        {"12", 12},
+        {12.5, std::nullopt},
+        {1e300, std::nullopt},
+        {-1e300, std::nullopt},
+        {9.3e18, std::nullopt},
+        {Value(std::numeric_limits<uint64_t>::max()), std::nullopt},
+        {"12a", std::nullopt},
+        {Value::array({12}), std::nullopt},
+    };
+    for (const auto& [id, expected] : cases)
+        EXPECT_EQ(social::whole_member(Value{{"id", id}}, "id"), expected) << id.dump();
+}
+
+TEST(HostileInput, StoredNotificationsReadBackOnlyAsAListOfSoundDepth) {
+    Player p;
+    Game& game = p.game();
+    core::setUserValue(game, "notifications", repeated("[", 100000) + repeated("]", 100000));
+    core::setUserValue(game, "notifications_unread", 1e300);
+    core::scr_global_playerprefs(game);
+    EXPECT_TRUE(p.list().empty());
+    p.push(Value{{"message_id", "n1"}, {"ntf_type", "reward.pending"}, {"Title", "T"}});
+    ASSERT_EQ(p.list().size(), 1u);
+    EXPECT_EQ(core::globals(game).userNotificationsUnread,
+              int64_t{std::numeric_limits<int>::max()} + 1)
+        << "a count beyond int is held at int's largest";
+}
+
+TEST(HostileInput, LeaderboardScoresBeyondInt64AreHeldAtItsEnds) {
+    OnlineGame g;
+    Game& game = g.game();
+    ASSERT_TRUE(g.step_until([&] { return !record(game, "id_usuario").is_null(); }));
+    g.server().fail_next("score", 1, 200,
+                         R"([{"name":"a","score":1e19,"user_id":2},)"
+                         R"({"name":"b","score":18446744073709551615,"user_id":3},)"
+                         R"({"name":"c","score":-1e19,"user_id":4}])");
+    ui::openPopupRanking(*g.caller(), 2, 1);
+    ASSERT_FALSE(songs::start_song(game, {"2", "easy"}));
+    game.step();
+    Ref<ui::obj_move_view_ranking> list;
+    ASSERT_TRUE(g.step_until([&] {
+        list = game.world().first<ui::obj_move_view_ranking>();
+        return list && list->listo;
+    }));
+    std::vector<int64_t> scores;
+    for (const auto& row : list->arrayTopPlayersStructs)
+        scores.push_back(row.userScore);
+    constexpr auto kMax = std::numeric_limits<int64_t>::max();
+    EXPECT_EQ(scores, (std::vector<int64_t>{kMax, kMax, std::numeric_limits<int64_t>::min()}));
 }
 
 }  // namespace

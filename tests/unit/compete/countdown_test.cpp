@@ -115,5 +115,14 @@ TEST(Countdown, TestersKeyShortensOnlyHoursAndMinutesCountdowns) {
     EXPECT_EQ(countdown_text(s), "00::40");
 }
 
+TEST(Countdown, AFarOffOrGarbledEndIsHeldToTheLongestCountdown) {
+    const int days = std::numeric_limits<int>::max() / 86400;
+    for (const double seconds : {9e18, -9.3e18, 1e300, std::nan("")}) {
+        const CountdownStart start = countdown_for(seconds);
+        EXPECT_EQ(start.countdown.fin_dias, days) << seconds;
+        EXPECT_FALSE(start.countdown.calculando) << seconds;
+    }
+}
+
 }  // namespace
 }  // namespace lf::compete
