@@ -1,6 +1,9 @@
 // A tournament card's countdown: how it starts from the time left, how it ticks, how it reads.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "compete/tournament_countdown.h"
 
 namespace lf::compete {
