@@ -30,7 +30,8 @@ bool one_digit(const std::string& text) {
 
 std::int64_t whole_or_zero(const Value& v) {
     constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
-    if (v.is_number_unsigned()) return static_cast<std::int64_t>(std::min<std::uint64_t>(v, kMax));
+    if (v.is_number_unsigned())
+        return static_cast<std::int64_t>(std::min<std::uint64_t>(v.get<std::uint64_t>(), kMax));
     if (v.is_number_integer()) return v.get<std::int64_t>();
     if (!v.is_number_float()) return 0;
     const double d = v.get<double>();
