@@ -22,7 +22,9 @@ Value sync_with_rival_scores(const Value& scores) {
 }
 
 TEST(DuelReading, TheRivalsScoreIsHeldWithinInt) {
-    test::Phone phone("duel-reading", {.rooms = {"room_fixture"}});
+    test::PhoneOptions options;
+    options.rooms = {"room_fixture"};
+    test::Phone phone("duel-reading", options);
     Game& game = phone.game();
     const std::pair<Value, int> cases[] = {
         {Value{700, 50}, 750},
