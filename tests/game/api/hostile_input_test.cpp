@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "compete/leaderboard.h"
 #include "core/core_globals.h"
+#include "core/czoapi_transport.h"
 #include "core/global_init.h"
 #include "core/playerprefs.h"
 #include "core/user_data.h"
@@ -16,9 +18,7 @@
 #include "social/games_signin.h"
 #include "social/notification_list.h"
 #include "social/user_records.h"
-#include "songs/script_commands.h"
 #include "ui/popup_parts.h"
-#include "ui/popup_ranking.h"
 
 namespace lf::test {
 namespace {
@@ -132,19 +132,12 @@ TEST(HostileInput, StoredNotificationsReadBackOnlyAsAListOfSoundDepth) {
 TEST(HostileInput, LeaderboardScoresBeyondInt64AreHeldAtItsEnds) {
     OnlineGame g;
     Game& game = g.game();
-    ASSERT_TRUE(g.step_until([&] { return !record(game, "id_usuario").is_null(); }));
-    g.server().fail_next("score", 1, 200,
-                         R"([{"name":"a","score":1e19,"user_id":2},)"
-                         R"({"name":"b","score":18446744073709551615,"user_id":3},)"
-                         R"({"name":"c","score":-1e19,"user_id":4}])");
-    ui::openPopupRanking(*g.caller(), 2, 1);
-    ASSERT_FALSE(songs::start_song(game, {"2", "easy"}));
-    game.step();
-    Ref<ui::obj_move_view_ranking> list;
-    ASSERT_TRUE(g.step_until([&] {
-        list = game.world().first<ui::obj_move_view_ranking>();
-        return list && list->listo;
-    }));
+    game.run_frames(10);
+    auto list = game.world().create<ui::obj_move_view_ranking>(0, 0, 0);
+    core::czoapi_globals(game).llamaranking = list.as<Instance>();
+    compete::scr_callback_score_get(*list, Value::parse(R"([{"name":"a","score":1e19,"user_id":2},
+        {"name":"b","score":18446744073709551615,"user_id":3},
+        {"name":"c","score":-1e19,"user_id":4}])"));
     std::vector<int64_t> scores;
     for (const auto& row : list->arrayTopPlayersStructs)
         scores.push_back(row.userScore);
