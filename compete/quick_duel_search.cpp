@@ -18,6 +18,7 @@
 #include "core/record_member.h"
 #include "core/request.h"
 #include "core/sound.h"
+#include "core/testing_duel.h"
 #include "core/translate.h"
 #include "core/tween.h"
 #include "engine/game.h"
@@ -128,8 +129,7 @@ void obj_botduelo_solo::on_create() {
 void obj_botduelo_solo::draw_song() {
     Game& g = game();
     song = static_cast<int>(g.rng().irandom(0, songs::cantidad_canciones(g)));
-    if (auto driver = world().first_named("obj_botduelo_pruebas"))
-        song = static_cast<int>(driver->get_field("cur_song").value_or(song));
+    if (const auto imposed = core::bot_duel_song(g)) song = *imposed;
 }
 
 void obj_botduelo_solo::set_duel_globals() {

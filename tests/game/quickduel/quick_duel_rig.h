@@ -13,6 +13,7 @@
 #include "compete/quick_duel_search.h"
 #include "core/core_globals.h"
 #include "core/currencies.h"
+#include "core/testing_duel.h"
 #include "core/user_data.h"
 #include "platform/root/platform.h"
 #include "songs/play/play_globals.h"
@@ -22,16 +23,12 @@
 
 namespace lf::test {
 
-// The developers' driver as the search looks for it: it imposes the drawn song.
-class obj_botduelo_pruebas : public Instance {
+// The developers' driver, only imposing the drawn song: it presses nothing by itself.
+class quiet_driver : public core::obj_botduelo_pruebas {
   public:
-    LF_OBJECT(obj_botduelo_pruebas)
     void on_create() override { persistent = true; }
-    void visit_fields(FieldVisitor& v) override {
-        Instance::visit_fields(v);
-        v.visit("cur_song", cur_song);
-    }
-    double cur_song = 0;
+    void on_room_start() override {}
+    void on_alarm(int) override {}
 };
 
 struct QuickDuelTest : PackTest {
@@ -104,9 +101,7 @@ struct QuickDuelTest : PackTest {
     Ref<compete::obj_botduelo_solo> search() {
         return g->world().first<compete::obj_botduelo_solo>();
     }
-    void impose_song(int song) {
-        g->world().create<obj_botduelo_pruebas>(0, 0, 0)->cur_song = song;
-    }
+    void impose_song(int song) { g->world().create<quiet_driver>(0, 0, 0)->cur_song = song; }
     void set_stars(int n) { core::setUserValue(*g, core::balance_key(core::Currency::Stars), n); }
     long long stars() { return core::balance(*g, core::Currency::Stars); }
     long long diamonds() { return core::balance(*g, core::Currency::Diamonds); }

@@ -81,6 +81,7 @@ TEST_F(QuickDuelTest, AWinIsFoundPlayedAndPaidOnceWithoutAWebRequest) {
     auto s = search();
     ASSERT_TRUE(s);
     const int opened = frame;
+    const int s_found_after = s->encontrarOponenteEn;
     EXPECT_GE(s->encontrarOponenteEn, 4);
     EXPECT_LE(s->encontrarOponenteEn, 10);
     EXPECT_EQ(duel().instaplay, 1);
@@ -104,6 +105,8 @@ TEST_F(QuickDuelTest, AWinIsFoundPlayedAndPaidOnceWithoutAWebRequest) {
     steps(30);
     EXPECT_FALSE(g->world().exists<ui::obj_boton_no>()) << "no Cancel once found";
     ASSERT_TRUE(steps_until([&] { return room() == "room_fixture"; }, 5 * kFps));
+    // Found, 4 s of "found", then the panel's quarter-second shrink.
+    EXPECT_NEAR(frame - opened, (s_found_after + 4) * kFps + kFps / 4, 3);
     EXPECT_FALSE(search());
     ASSERT_TRUE(steps_until([&] { return room() == "room_cancion"; }, 10 * kFps));
 
