@@ -118,18 +118,16 @@ void obj_botduelo_solo::on_create() {
     encontrarOponenteEn = static_cast<int>(g.rng().irandom(4, 10));
     alarm[kFoundAlarm] = encontrarOponenteEn * kSecond;
     alarm[kTickAlarm] = kSecond;
-    draw_song();
+    song = draw_quick_duel_song(g);
     set_duel_globals();
     checkAndDownloadSong(*this, song);
     if (auto back = ui::back_state(g).back) back->buscando = 1;
     core::scr_analytics_event(g, "bsolo_creado");
 }
 
-// A developers' driver may impose the song; otherwise any song of the catalogue.
-void obj_botduelo_solo::draw_song() {
-    Game& g = game();
-    song = static_cast<int>(g.rng().irandom(0, songs::cantidad_canciones(g)));
-    if (const auto imposed = core::bot_duel_song(g)) song = *imposed;
+int draw_quick_duel_song(Game& game) {
+    const int song = static_cast<int>(game.rng().irandom(0, songs::cantidad_canciones(game)));
+    return core::bot_duel_song(game).value_or(song);
 }
 
 void obj_botduelo_solo::set_duel_globals() {

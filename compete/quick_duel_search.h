@@ -46,12 +46,14 @@ class obj_botduelo_solo : public Instance, public ui::OverlayHolder {
     bool closing = false;  // alarm 9 has run: the panel only shrinks and goes
 
   private:
-    void draw_song();
     void set_duel_globals();
     void try_start();
     void close();
 };
 
+// Any song of the catalogue, 0 to cantidad_canciones, unless the developers' duel driver
+// imposes one.
+int draw_quick_duel_song(Game& game);
 // Starts a search with the difficulty and star requirement of the quick-duel button, unless
 // the player lacks the stars or the device is offline.
 void botduelo_solo_creation(Instance& button);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "compete/bot_opponent.h"
 #include "compete/duel_fixture.h"
@@ -13,6 +14,7 @@
 #include "compete/quick_duel_handles.h"
 #include "core/translate.h"
 #include "core/user_data.h"
+#include "songs/catalogue.h"
 #include "tests/game/quickduel/quick_duel_rig.h"
 #include "ui/cloud_popup.h"
 
@@ -69,6 +71,22 @@ TEST_F(QuickDuelTest, StarsAndTheConnectionDecideWhetherASearchStartsAndCancelEn
     EXPECT_EQ(duel().fixture_cuantos_diamantes, 2) << "the search's globals stay until a reset";
     EXPECT_EQ(events("bsolo_gofixture"), 0);
     EXPECT_EQ(stars(), 2);
+}
+
+TEST_F(QuickDuelTest, TheDrawnSongIsAnyOfTheCatalogueBothEndsIncluded) {
+    open_online();
+    const int last = songs::cantidad_canciones(*g);
+    ASSERT_GT(last, 0);
+    std::set<int> drawn;
+    for (int seed = 0; seed < 400; ++seed) {
+        g->rng().set_seed(static_cast<std::uint64_t>(seed));
+        drawn.insert(compete::draw_quick_duel_song(*g));
+    }
+    EXPECT_EQ(*drawn.begin(), 0);
+    EXPECT_EQ(*drawn.rbegin(), last);
+    EXPECT_EQ(drawn.size(), static_cast<std::size_t>(last + 1));
+    impose_song(4);
+    EXPECT_EQ(compete::draw_quick_duel_song(*g), 4) << "the developers' driver decides";
 }
 
 TEST_F(QuickDuelTest, AWinIsFoundPlayedAndPaidOnceWithoutAWebRequest) {
