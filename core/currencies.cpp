@@ -29,10 +29,6 @@ void set_balance(Game& game, Currency currency, long long value) {
     setUserValue(game, balance_key(currency), Value(value));
 }
 
-void play(Game& game, const char* sound) {
-    scr_play_sound(game, sound, false, globals(game).volumen);
-}
-
 int tint_of(Currency currency) {
     return currency == Currency::Diamonds ? kDiamondTint : kStarTint;
 }
@@ -130,7 +126,7 @@ bool scr_crea_estrellas(Game& game, int amount, double interval, double fromX, d
 void scr_estrellas_y_diamantes(Instance& self, int stars, int diamonds) {
     Game& game = self.game();
     print(game, 1, "Recompensa de estrellas y diamantes:", stars, diamonds);
-    play(game, "sound_caja_registradora");
+    play_effect(game, "sound_caja_registradora");
     const Ref<Instance> star_counter = currency_counter(game, Currency::Stars);
     CurrencyCounter* shown = counter_part(star_counter);
     if (shown && shown->counter_shown()) {
@@ -177,7 +173,7 @@ void CurrencySpawner::on_alarm(int index) {
     if (cant > 0) {
         --cant;
         alarm[kFlightAlarm] = tiempo;
-        play(game(), "sound_wosh2");
+        play_effect(game(), "sound_wosh2");
         launch();
         return;
     }
@@ -218,7 +214,7 @@ void CurrencyIcon::on_alarm(int index) {
     } else if (curva == 1) {
         create_animation(*this, 0.25, {"x", undefined, donde_x, "y", undefined, donde_y});
     } else {
-        play(game(), "sound_estrella");
+        play_effect(game(), "sound_estrella");
         sparkle(game(), currency(), x - 3, y);
         sparkle(game(), currency(), x - 3, y);
         if (sumar == 1) step_counter(counter, 1);

@@ -1,5 +1,6 @@
 #include "core/sound.h"
 
+#include "core/core_globals.h"
 #include "core/print.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
@@ -34,6 +35,10 @@ std::optional<VoiceId> scr_play_sound(Game& game, const std::string& name, bool 
     auto voice = audio.play(*asset, 0, loop);
     if (voice) audio.set_gain(*voice, gain, fade_ms);
     return voice;
+}
+
+void play_effect(Game& game, const std::string& name) {
+    scr_play_sound(game, name, false, globals(game).volumen);
 }
 
 }  // namespace lf::core

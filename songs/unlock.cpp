@@ -22,6 +22,7 @@
 #include "platform/root/platform.h"
 #include "songs/catalogue.h"
 #include "songs/song_state.h"
+#include "ui/currency_counters.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
 #include "ui/shop_buttons.h"
@@ -78,11 +79,8 @@ bool spend(Instance& button, core::Currency currency, int amount) {
 
 // A gift from the button to the counter; credited without icons when there is none.
 void gain(Instance& button, core::Currency currency, int amount) {
-    Game& g = button.game();
     const auto [x, y] = screen_point(button);
-    const Ref<Instance> counter = core::currency_counter(g, currency);
-    script_of(currency)(g, amount, kIconInterval, x, y, counter ? counter->x : x,
-                        counter ? counter->y : y, 1);
+    ui::send_to_counter(button.game(), currency, amount, kIconInterval, x, y);
 }
 
 // The shop button opens the shop with the notice that the player lacks this currency.

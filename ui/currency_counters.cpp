@@ -12,6 +12,16 @@ constexpr double kFigureScale = 0.5;
 
 }  // namespace
 
+void send_to_counter(Game& game, core::Currency currency, int amount, double interval, double x,
+                     double y, std::optional<core::Currency> to) {
+    const Ref<Instance> counter = core::currency_counter(game, to.value_or(currency));
+    const double tx = counter ? counter->x : x, ty = counter ? counter->y : y;
+    if (currency == core::Currency::Diamonds)
+        core::scr_crea_diamantes(game, amount, interval, x, y, tx, ty);
+    else
+        core::scr_crea_estrellas(game, amount, interval, x, y, tx, ty);
+}
+
 void CurrencyCounterButton::on_create() {
     if (auto spr = game().sprites().find(sprite_name())) sprite_index = *spr;
     obj_parent_boton_interfaz::on_create();

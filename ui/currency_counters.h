@@ -2,6 +2,8 @@
 // The top bar's diamond and star counters. They take no touches; they draw the bar element and
 // their figure, which the currencies' flying icons step (core/currencies.h). User event 10
 // recomputes the figure.
+#include <optional>
+
 #include "core/currencies.h"
 #include "ui/bar_button_base.h"
 
@@ -36,6 +38,12 @@ class obj_estrellitas : public CurrencyCounterButton {
   protected:
     const char* sprite_name() const override { return "spr_contador_estrellas"; }
 };
+
+// Credits `amount` of `currency` with its icons flying from the screen point (x, y) to the
+// counter of `to` (the currency's own unless given), one every `interval` frames; with no such
+// counter they fly nowhere, the credit is the same.
+void send_to_counter(Game& game, core::Currency currency, int amount, double interval, double x,
+                     double y, std::optional<core::Currency> to = std::nullopt);
 
 // Gives the currencies their tinted sparkles.
 void register_currency_ui(Game& game);

@@ -1,6 +1,5 @@
 #include "ui/daily_reward_panel.h"
 
-#include "core/core_globals.h"
 #include "core/currencies.h"
 #include "core/daily_reward.h"
 #include "core/draw_text.h"
@@ -8,6 +7,7 @@
 #include "core/translate.h"
 #include "core/utils.h"
 #include "engine/game.h"
+#include "ui/currency_counters.h"
 #include "ui/use_sprite.h"
 
 namespace lf::ui {
@@ -64,11 +64,9 @@ void obj_recompensa_menu::show_claimed() {
 void obj_recompensa_menu::claim() {
     if (reclamada) return;
     Game& g = game();
-    core::scr_play_sound(g, "sound_diamante", false, core::globals(g).volumen);
+    core::play_effect(g, "sound_diamante");
     const auto [sx, sy] = world().room_to_screen(x, y);
-    const Ref<Instance> counter = core::currency_counter(g, core::Currency::Diamonds);
-    core::scr_crea_diamantes(g, core::kDailyDiamonds, kFlightInterval, sx, sy,
-                             counter ? counter->x : sx, counter ? counter->y : sy);
+    send_to_counter(g, core::Currency::Diamonds, core::kDailyDiamonds, kFlightInterval, sx, sy);
     core::store_daily_claim(g, core::local_now(g));
     show_claimed();
     if (boton) boton->alarm[kFoldAlarm] = 1;

@@ -9,6 +9,7 @@
 #include "core/user_data.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
+#include "ui/currency_counters.h"
 #include "ui/text_params.h"
 #include "ui/use_sprite.h"
 
@@ -24,10 +25,7 @@ int stored_count(Game& g, const char* key) {
 void credit_stars(Instance& panel, int amount) {
     Game& g = panel.game();
     const auto [fx, fy] = g.world().room_to_screen(panel.x, panel.y);
-    double tx = fx, ty = fy;
-    if (Ref<Instance> counter = core::currency_counter(g, core::Currency::Diamonds))
-        tx = counter->x, ty = counter->y;
-    core::scr_crea_estrellas(g, amount, 15, fx, fy, tx, ty);
+    send_to_counter(g, core::Currency::Stars, amount, 15, fx, fy, core::Currency::Diamonds);
 }
 
 void label(obj_parent_botones& b, const std::string& text, double scale, double dy = 0) {

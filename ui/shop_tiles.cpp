@@ -8,6 +8,7 @@
 #include "core/translate.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
+#include "ui/currency_counters.h"
 #include "ui/loading.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
@@ -24,23 +25,12 @@ constexpr double kFlashFrames = 4;
 constexpr int kFlashYellow = 0x00FFFF;
 constexpr int kFlashChanges = 7;
 
-void play(Game& game, const char* sound) {
-    core::scr_play_sound(game, sound, false, core::globals(game).volumen);
-}
-
 void notice(Game& game, const char* key) {
     createMessage(game, core::getTranslate(game, key));
 }
 
-// Credits through the counter's flight when there is a counter, else at once.
 void credit(Instance& from, core::Currency currency, int amount) {
-    Game& game = from.game();
-    const Ref<Instance> counter = core::currency_counter(game, currency);
-    const double tx = counter ? counter->x : from.x, ty = counter ? counter->y : from.y;
-    if (currency == core::Currency::Diamonds)
-        core::scr_crea_diamantes(game, amount, kFlightInterval, from.x, from.y, tx, ty);
-    else
-        core::scr_crea_estrellas(game, amount, kFlightInterval, from.x, from.y, tx, ty);
+    send_to_counter(from.game(), currency, amount, kFlightInterval, from.x, from.y);
 }
 
 }  // namespace
@@ -97,7 +87,7 @@ void obj_shop_diam_vid::on_async(const AsyncEvent& event) {
 }
 
 void obj_shop_diam_vid::on_video_reward() {
-    play(game(), "sound_diamante");
+    core::play_effect(game(), "sound_diamante");
     credit(*this, core::Currency::Diamonds, cuanto);
     core::scr_analytics_event(game(), "video_shop_diamantes");
     notice(game(), "diamant_recibid");
@@ -124,13 +114,13 @@ void obj_shop_diam_vid::flash_step() {
 void obj_shop_estr_diam::on_click() {
     if (pending_.exists()) return;
     if (core::balance(game(), core::Currency::Diamonds) < cuantos_diamantes) {
-        play(game(), "sound_mal");
+        core::play_effect(game(), "sound_mal");
         notice(game(), "insufi_diamant");
         if (auto video = world().first<obj_shop_diam_vid>())
             video->flash(kFlashYellow, kFlashChanges);
         return;
     }
-    play(game(), "sound_caja_registradora");
+    core::play_effect(game(), "sound_caja_registradora");
     core::scr_analytics_event(game(), "shop_estr_x_diam", Value{{"version", "1.5.5"}});
     pending_ = core::scrDescontarDiamantes(*this, cuantos_diamantes);
     if (pending_) credit(*this, core::Currency::Stars, cuantas_estrellas);

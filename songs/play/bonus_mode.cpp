@@ -33,10 +33,6 @@ void mark_bonus(obj_creanotas& d, obj_nota& note) {
     if (++d.convertidasModoRitmeo == d.cantidadModoRitmeo) note.ultima_especial = true;
 }
 
-void play(Game& game, const char* sound) {
-    core::scr_play_sound(game, sound, false, core::globals(game).volumen);
-}
-
 }  // namespace
 
 int doubled_multiplier(int m) {
@@ -49,7 +45,7 @@ int fallen_back_multiplier(int m) {
 
 void obj_modoritmeo::on_create() {
     if (auto sprite = game().sprites().find("spr_modoritmeo")) sprite_index = *sprite;
-    play(game(), "sound_ovacionx4");
+    core::play_effect(game(), "sound_ovacionx4");
     show_multiplier(game(), doubled_multiplier(play_globals(game()).multiplicador));
 }
 
@@ -82,7 +78,7 @@ void activar_modo_ritmeo(Game& game) {
             if (!n.acerto && d->convertidasModoRitmeo < d->cantidadModoRitmeo) mark_bonus(*d, n);
         });
     }
-    play(game, "sound_wow");
+    core::play_effect(game, "sound_wow");
 }
 
 void desactivar_modoritmeo(Game& game) {
