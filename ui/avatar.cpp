@@ -99,9 +99,8 @@ AvatarPlan plan_avatar(obj_parent_botones& self, AvatarFields& a, bool isRanking
         self.image_index = 0;
     }
     plan.draws = true;
-    const auto frame = sprite_named(game, "spr_avatar_recuadro");
-    if (picture && frame && framed_avatar_room(self.world().room_name()))
-        plan.frame_scale = frame_ratio(game, self, a, *frame);
+    if (picture && a.frameSprite && framed_avatar_room(self.world().room_name()))
+        plan.frame_scale = frame_ratio(game, self, a, *a.frameSprite);
     if (a.drawAvatarStatus && a.statusSprite) {
         plan.dot = true;
         plan.dot_frame = connected_frame(a.userData);
@@ -121,10 +120,9 @@ void drawAvatar(obj_parent_botones& self, AvatarFields& a, bool isRanking) {
         self.ownDraw();
     Renderer& video = self.game().platform().video();
     if (plan.frame_scale)
-        if (auto frame = sprite_named(self.game(), "spr_avatar_recuadro"))
-            video.draw_sprite_ext(with_look(self, *frame, 0, self.x, self.y,
-                                            self.image_xscale * *plan.frame_scale,
-                                            self.image_yscale * *plan.frame_scale));
+        video.draw_sprite_ext(with_look(self, *a.frameSprite, 0, self.x, self.y,
+                                        self.image_xscale * *plan.frame_scale,
+                                        self.image_yscale * *plan.frame_scale));
     if (plan.dot)
         video.draw_sprite_ext(
             with_look(self, *a.statusSprite, plan.dot_frame, plan.dot_x, plan.dot_y, 1, 1));
@@ -147,6 +145,7 @@ void obj_avatar_parent::on_create() {
     if (sprite_index < 0)
         if (auto spr = sprite_named(game(), "spr_avatar_generico_grande")) sprite_index = *spr;
     statusSprite = sprite_named(game(), "spr_estado_usuario");
+    frameSprite = sprite_named(game(), "spr_avatar_recuadro");
     userData = Value{{"is_connected", false}};
 }
 
@@ -194,12 +193,25 @@ void obj_avatar::on_create() {
     obj_parent_boton_interfaz::on_create();
     arriba = true;
     depth = kTopBarAvatarDepth;
+    frameSprite = sprite_named(game(), "spr_avatar_recuadro");
     userData = core::globals(game()).userData;
+}
+
+// The draw reads two members of the player's record: only they follow it every frame.
+void obj_avatar::follow_record() {
+    const Value& record = core::globals(game()).userData;
+    if (!record.is_object()) {
+        userData = Value();
+        return;
+    }
+    if (!userData.is_object()) userData = Value::object();
+    for (const char* key : {"userImage", "is_connected"})
+        userData[key] = core::member_of(record, key);
 }
 
 // The badge may come after the avatar: it is looked for until found.
 void obj_avatar::on_end_step() {
-    userData = core::globals(game()).userData;
+    follow_record();
     if (!vinculado && !cualsigo)
         if (auto badge = world().first_named("obj_usuario"))
             cualsigo = badge.as<obj_parent_botones>();

@@ -18,6 +18,7 @@ inline constexpr double kTopBarAvatarDepth = -502;
 struct AvatarFields {
     Value userData;  // the user shown: `userImage` (a picture's sprite) and `is_connected`
     std::optional<int> statusSprite;
+    std::optional<int> frameSprite;  // the picture's frame, found once at the create
     bool drawAvatarStatus = false;
     bool isRankingAvatar = false;
     int rankingPosition = -1;  // 0 to 2 on a leaderboard's podium
@@ -73,6 +74,9 @@ class obj_avatar : public obj_parent_boton_interfaz, public AvatarFields {
     void on_draw() override {}
     void on_draw_gui() override;
     void on_click() override {}
+
+  private:
+    void follow_record();
 };
 
 }  // namespace lf::ui

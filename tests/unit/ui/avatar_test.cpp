@@ -148,6 +148,23 @@ TEST_F(AvatarTest, TheTopBarAvatarFollowsTheBadgeOnceItComes) {
     EXPECT_EQ(badge->obj_seguidor.size(), 1u) << "linked once";
 }
 
+TEST_F(AvatarTest, TheTopBarAvatarFollowsThePlayersPictureAndFramesIt) {
+    go("room_inicio");
+    core::globals(game).userData = {{"username", "Ana"}, {"is_connected", true}};
+    auto avatar = game.world().create<ui::obj_avatar>(40, 30, 0);
+    game.step();
+    ui::plan_avatar(*avatar, *avatar, false);
+    EXPECT_EQ(avatar->sprite_index, sprite("spr_avatar_generico_chico"));
+    core::globals(game).userData["userImage"] = sprite("spr_icon_message");
+    game.step();
+    const ui::AvatarPlan plan = ui::plan_avatar(*avatar, *avatar, false);
+    EXPECT_EQ(avatar->sprite_index, sprite("spr_icon_message"));
+    EXPECT_TRUE(plan.frame_scale.has_value()) << "framed at home";
+    core::globals(game).userData = Value();
+    game.step();
+    EXPECT_FALSE(ui::plan_avatar(*avatar, *avatar, false).draws) << "no record, nothing drawn";
+}
+
 TEST_F(AvatarTest, EachNotificationTypeHasItsIconAndOthersNone) {
     struct Case {
         const char* type;
