@@ -52,6 +52,7 @@ void scr_move_horizontal(Instance& card, RowDrag& d, double above, double below,
         d.activado = true;
         d.mouse_prev_x = p.x;
         d.pos_prev_x = card.x;
+        d.mouse_ult_frame = p.x;  // a new touch does not take its speed from the last one
     }
     if (p.released) d.activado = false;
     if (room_y < card.y - above || room_y > card.y + below) {

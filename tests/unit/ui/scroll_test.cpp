@@ -290,6 +290,21 @@ TEST_F(ScrollTest, ACardRowStaysRightOfItsStartAndStopsOutsideItsBand) {
     }
 }
 
+TEST_F(ScrollTest, ACardRowsNewTouchStartsWithoutTheLastOnesSpeed) {
+    go("room_a");
+    auto card = game.world().create<obj_test_card>(100, 400, 0, [](obj_test_card& k) {
+        k.row.cantidad = 2;
+        k.row.nro_boton = 1;
+    });
+    down(180, 400);
+    move(150, 400);
+    EXPECT_DOUBLE_EQ(card->row.accel_mouse, 20) << "30 a frame, held to the row's top speed";
+    up(150, 400);
+    down(60, 400);  // far from where the last touch left off
+    EXPECT_DOUBLE_EQ(card->row.accel_mouse, 0);
+    EXPECT_DOUBLE_EQ(card->x, 70) << "the press itself moves nothing";
+}
+
 TEST_F(ScrollTest, CullingHidesOutsideTheViewAndFiresOncePerChange) {
     go("room_a");
     auto inst = game.world().create<obj_test_card>(0, 0, 0);
