@@ -5,7 +5,6 @@
 #include "core/audio.h"
 #include "core/core_globals.h"
 #include "core/currencies.h"
-#include "core/draw_text.h"
 #include "core/request_encoding.h"
 #include "core/translate.h"
 #include "core/user_data.h"
@@ -136,15 +135,7 @@ void obj_standings_torneo::create_avatars() {
 
 void obj_standings_torneo::line(const std::string& s, double tx, double ty, double scale,
                                 int colour, int font) {
-    core::scr_draw_text(*this, s,
-                        {.x = tx,
-                         .y = ty,
-                         .colour = colour,
-                         .font = font,
-                         .halign = 1,
-                         .valign = 1,
-                         .xscale = scale,
-                         .yscale = scale});
+    ui::draw_ranking_text(*this, s, tx, ty, colour, scale, font);
 }
 
 void obj_standings_torneo::on_draw_gui() {

@@ -96,15 +96,7 @@ void obj_move_view_ranking::on_draw_gui() {
 void obj_move_view_ranking::draw_header() {
     const double x0 = xstart + kHeaderDx, y0 = ystart;
     const auto line = [&](const std::string& text, double dy, int colour, double scale) {
-        core::scr_draw_text(*this, text,
-                            {.x = x0,
-                             .y = y0 + dy,
-                             .colour = colour,
-                             .font = 0,
-                             .halign = 1,
-                             .valign = 1,
-                             .xscale = scale,
-                             .yscale = scale});
+        draw_ranking_text(*this, text, x0, y0 + dy, colour, scale, 0);
     };
     line(remix, kRemixDy, kWhite, 0.5);
     line(band, kBandDy, kWhite, 0.7);

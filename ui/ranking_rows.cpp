@@ -47,10 +47,8 @@ int ranking_row_colour(Game& game, int index, bool own) {
     return index < kPodiumPlaces ? kWhite : core::globals(game).palette.color_azul_violet;
 }
 
-namespace {
-
-void text(Instance& self, const std::string& s, double x, double y, int colour, double scale,
-          int font) {
+void draw_ranking_text(Instance& self, const std::string& s, double x, double y, int colour,
+                       double scale, int font) {
     core::scr_draw_text(self, s,
                         {.x = x,
                          .y = y,
@@ -62,8 +60,6 @@ void text(Instance& self, const std::string& s, double x, double y, int colour, 
                          .yscale = scale});
 }
 
-}  // namespace
-
 void draw_ranking_row(Instance& self, const RankingStyle& style, double x0, double y0, int index,
                       const RankingRowText& row) {
     if (index >= kPodiumPlaces) {
@@ -71,16 +67,17 @@ void draw_ranking_row(Instance& self, const RankingStyle& style, double x0, doub
         return;
     }
     const PodiumSpot spot = podium_spot(index);
-    text(self, row.name, x0 + spot.name.dx, y0 + spot.name.dy, row.colour, row.scale, 0);
-    text(self, row.score, x0 + spot.score.dx, y0 + spot.score.dy, row.colour, row.scale,
-         style.podium_score_font);
+    draw_ranking_text(self, row.name, x0 + spot.name.dx, y0 + spot.name.dy, row.colour, row.scale,
+                      0);
+    draw_ranking_text(self, row.score, x0 + spot.score.dx, y0 + spot.score.dy, row.colour,
+                      row.scale, style.podium_score_font);
 }
 
 void draw_ranking_line(Instance& self, const RankingStyle& style, double x0, double y,
                        const RankingRowText& row) {
-    text(self, row.place, x0 + kPlaceDx, y, row.place_colour, style.place_scale, 0);
-    text(self, row.name, x0 + kNameDx, y, row.colour, row.scale, style.name_font);
-    text(self, row.score, x0 + kScoreDx, y, row.colour, row.scale, style.score_font);
+    draw_ranking_text(self, row.place, x0 + kPlaceDx, y, row.place_colour, style.place_scale, 0);
+    draw_ranking_text(self, row.name, x0 + kNameDx, y, row.colour, row.scale, style.name_font);
+    draw_ranking_text(self, row.score, x0 + kScoreDx, y, row.colour, row.scale, style.score_font);
 }
 
 }  // namespace lf::ui

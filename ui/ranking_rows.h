@@ -67,6 +67,9 @@ struct RankingRowText {
     int colour, place_colour;
 };
 
+// A list's text, centred on (x, y), in `self`'s scope.
+void draw_ranking_text(Instance& self, const std::string& s, double x, double y, int colour,
+                       double scale, int font);
 // Row `index` in `self`'s scope, from the list's first position (x0, y0).
 void draw_ranking_row(Instance& self, const RankingStyle& style, double x0, double y0, int index,
                       const RankingRowText& row);
