@@ -8,16 +8,6 @@
 
 namespace lf::test {
 
-namespace {
-
-std::filesystem::path fresh_save_dir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lf-api-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    return pattern;
-}
-
-}  // namespace
-
 OnlineGame::OnlineGame(std::string base, std::vector<std::string> overrides, bool offscreen,
                        std::uint64_t seed)
     : base_(std::move(base)), game_(GameOptions{.seed = seed}) {
@@ -28,9 +18,8 @@ OnlineGame::OnlineGame(std::string base, std::vector<std::string> overrides, boo
         if (!server_->start(0)) throw std::runtime_error("the fake server did not start");
         base_ = server_->base_url();
     }
-    save_dir_ = fresh_save_dir();
     PlatformSetup setup;
-    setup.save_dir = save_dir_;
+    setup.save_dir = save_dir_.path();
     setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
     setup.offscreen = offscreen;
     setup.overrides = {"server_base=" + base_, std::string("api_password=") + kPassword};
@@ -43,12 +32,7 @@ OnlineGame::OnlineGame(std::string base, std::vector<std::string> overrides, boo
     setup_game(game_);
 }
 
-// The game is the last member, so it goes first and closes its connections before the
-// server stops.
-OnlineGame::~OnlineGame() {
-    std::error_code ec;
-    std::filesystem::remove_all(save_dir_, ec);
-}
+OnlineGame::~OnlineGame() = default;
 
 Ref<obj_api_caller> OnlineGame::caller() {
     if (!caller_) caller_ = game_.world().create<obj_api_caller>(0, 0);

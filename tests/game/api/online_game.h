@@ -11,6 +11,7 @@
 #include "engine/game.h"
 #include "platform/root/platform.h"
 #include "tests/support/fake_server/fake_server.h"
+#include "tests/support/temp_dir/temp_dir.h"
 
 namespace lf::test {
 
@@ -35,15 +36,17 @@ class OnlineGame {
     Game& game() { return game_; }
     FakeServer& server() { return *server_; }
     std::string base() const { return base_; }
-    const std::filesystem::path& save_dir() const { return save_dir_; }
+    const std::filesystem::path& save_dir() const { return save_dir_.path(); }
     Ref<obj_api_caller> caller();
     bool step_until(const std::function<bool()>& done, int limit = 240);
     std::vector<std::string> lines;
 
   private:
+    // Gone in reverse: the game first, closing its connections and its save area, then its
+    // folder, then the server.
     std::unique_ptr<FakeServer> server_;
     std::string base_;
-    std::filesystem::path save_dir_;
+    TempDir save_dir_{"api"};
     Game game_;
     Ref<obj_api_caller> caller_;
 };

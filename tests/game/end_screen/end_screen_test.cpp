@@ -22,6 +22,7 @@
 #include "songs/play_settings.h"
 #include "songs/song_globals.h"
 #include "tests/game/api/online_game.h"
+#include "tests/support/temp_dir/temp_dir.h"
 
 namespace lf {
 namespace {
@@ -45,10 +46,7 @@ class EndScreen : public ::testing::Test {
   protected:
     void open(const char* room) {
         PlatformSetup ps;
-        ps.save_dir = std::filesystem::temp_directory_path() /
-                      ("lf-end-screen-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(ps.save_dir);
-        std::filesystem::create_directories(ps.save_dir);
+        ps.save_dir = save_.path();
         ps.data_dir = LANEFALL_SOURCE_DATA_DIR;
         std::string error;
         auto platform = Platform::open(game_.platform_host(), ps, error);
@@ -77,6 +75,7 @@ class EndScreen : public ::testing::Test {
         auto r = game_.world().first<Row>();
         return r ? r->cual : "(none)";
     }
+    test::TempDir save_{"end-screen"};  // goes after the game
     Game game_;
 };
 

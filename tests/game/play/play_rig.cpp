@@ -77,18 +77,11 @@ PlaySetup with_chart(const std::string& chart, bool two_players) {
     return s;
 }
 
-std::filesystem::path play_dir(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() /
-               ("lf-play-" + std::to_string(::getpid()) + "-" + name);
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    return dir;
-}
-
 PlayRig::PlayRig(const std::string& name, const PlaySetup& setup,
-                 const std::vector<TestNote>& notes) {
+                 const std::vector<TestNote>& notes)
+    : save_("play-" + name) {
     PlatformSetup ps;
-    ps.save_dir = play_dir(name);
+    ps.save_dir = save_.path();
     ps.data_dir = LANEFALL_SOURCE_DATA_DIR;
     ps.overrides = setup.overrides;
     ps.offscreen = setup.offscreen;

@@ -7,6 +7,7 @@
 
 #include "engine/game.h"
 #include "songs/play/play_driver.h"
+#include "tests/support/temp_dir/temp_dir.h"
 
 namespace lf::test {
 
@@ -45,10 +46,9 @@ class PlayRig {
     int64_t opened_at() const { return opened_at_; }
 
   private:
+    TempDir save_;  // before the game, which writes into it until it goes
     Game game_;
     int64_t opened_at_ = 0;
 };
-
-std::filesystem::path play_dir(const std::string& name);
 
 }  // namespace lf::test

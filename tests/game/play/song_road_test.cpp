@@ -16,9 +16,9 @@ namespace lf::test {
 
 namespace {
 
-void open_game(Game& game, const std::string& name) {
+void open_game(Game& game, const std::filesystem::path& save) {
     PlatformSetup ps;
-    ps.save_dir = play_dir(name);
+    ps.save_dir = save;
     ps.data_dir = LANEFALL_SOURCE_DATA_DIR;
     std::string error;
     auto platform = Platform::open(game.platform_host(), ps, error);
@@ -33,8 +33,9 @@ void open_game(Game& game, const std::string& name) {
 }  // namespace
 
 TEST(SongRoad, AScriptStartsASongAndTheAutoPlayerPlaysItToItsEnd) {
+    TempDir save("play-script");
     Game game;
-    open_game(game, "script");
+    open_game(game, save.path());
     GameHost host(game);
     ScriptRunner runner(host);
     add_game_commands(runner, game);

@@ -8,6 +8,7 @@
 #include "platform/video/colour.h"
 #include "songs/play/lane_effects.h"
 #include "songs/play/lane_fire.h"
+#include "tests/support/temp_dir/temp_dir.h"
 
 namespace lf {
 namespace {
@@ -30,10 +31,7 @@ class LaneEffects : public ::testing::Test {
   protected:
     void SetUp() override {
         PlatformSetup ps;
-        ps.save_dir = std::filesystem::temp_directory_path() /
-                      ("lf-lane-effects-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(ps.save_dir);
-        std::filesystem::create_directories(ps.save_dir);
+        ps.save_dir = save_.path();
         ps.data_dir = LANEFALL_SOURCE_DATA_DIR;
         std::string error;
         auto platform = Platform::open(game_.platform_host(), ps, error);
@@ -45,6 +43,7 @@ class LaneEffects : public ::testing::Test {
         game_.start("room_cancion");
         game_.step();
     }
+    test::TempDir save_{"lane-effects"};  // goes after the game
     Game game_;
 };
 

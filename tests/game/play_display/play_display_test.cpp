@@ -11,6 +11,7 @@
 #include "platform/root/platform.h"
 #include "songs/play/play_display.h"
 #include "songs/play/play_globals.h"
+#include "tests/support/temp_dir/temp_dir.h"
 
 namespace lf {
 namespace {
@@ -25,10 +26,7 @@ class PlayDisplay : public ::testing::Test {
   protected:
     void open(bool marker = true) {
         PlatformSetup ps;
-        ps.save_dir = std::filesystem::temp_directory_path() /
-                      ("lf-play-display-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(ps.save_dir);
-        std::filesystem::create_directories(ps.save_dir);
+        ps.save_dir = save_.path();
         ps.data_dir = LANEFALL_SOURCE_DATA_DIR;
         std::string error;
         auto platform = Platform::open(game_.platform_host(), ps, error);
@@ -66,6 +64,7 @@ class PlayDisplay : public ::testing::Test {
     bool marker_left() { return game_.world().exists<obj_estrella_cancion>(); }
     int stars() { return core::getUserValue(game_, "estrellas", 0).get<int>(); }
 
+    test::TempDir save_{"play-display"};  // goes after the game
     Game game_;
     double clock_ = 0;
 };
