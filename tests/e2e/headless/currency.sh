@@ -2,19 +2,7 @@
 # has), which is kept at once, and exchanges 5 of them for a star in the shop opened from the
 # bottom bar; a second claim the same day is not offered.
 source "$(dirname "$0")/common.sh"
-cat > "$WORK/first.txt" <<'SCRIPT'
-frames 400
-tap obj_button_start_game
-until-room room_tutorial 600
-SCRIPT
-cat > "$WORK/home.txt" <<'SCRIPT'
-frames 400
-tap obj_button_start_game
-until-room room_inicio 600
-# no game server here: the song list refresh fails and says so; the player closes the message
-frames 120
-tap obj_scr_mensaje_ok
-frames 60
+{ home_prelude; cat <<'SCRIPT'; } > "$WORK/home.txt"
 expect store diamantes == 9
 tap obj_recompensa_diaria
 expect store diamantes == 14
@@ -33,19 +21,13 @@ tap obj_shop_estr_diam
 expect store diamantes == 4
 expect store estrellas == 4
 SCRIPT
-cat > "$WORK/again.txt" <<'SCRIPT'
-frames 400
-tap obj_button_start_game
-until-room room_inicio 600
-frames 120
-tap obj_scr_mensaje_ok
-frames 60
+{ home_prelude; cat <<'SCRIPT'; } > "$WORK/again.txt"
 tap obj_recompensa_diaria
 SCRIPT
 run() { "$LANEFALL" --headless --script "$WORK/$1" --save-dir "$WORK/save" 2>&1; }
-out=$(run first.txt) || fail "first session: exit code $?: $(echo "$out" | grep -v '^DEBUG' | tail -5)"
-out=$(run home.txt) || fail "the claim: exit code $?: $(echo "$out" | grep -v '^DEBUG' | tail -5)"
+first_session
+out=$(run home.txt) || fail "the claim: exit code $?: $(tail_of "$out")"
 if out=$(run again.txt); then fail "the reward was offered twice in one day"; fi
 echo "$out" | grep -q "no instance of obj_recompensa_diaria" \
-  || fail "the second visit: $(echo "$out" | grep -v '^DEBUG' | tail -5)"
+  || fail "the second visit: $(tail_of "$out")"
 echo "ok"

@@ -5,19 +5,7 @@
 source "$(dirname "$0")/common.sh"
 OUT=${3:?the artefacts folder}
 mkdir -p "$OUT"
-cat > "$WORK/first.txt" <<'SCRIPT'
-frames 400
-tap obj_button_start_game
-until-room room_tutorial 600
-SCRIPT
-cat > "$WORK/road.txt" <<SCRIPT
-frames 400
-tap obj_button_start_game
-until-room room_inicio 600
-# no game server here: the song list refresh fails and says so; the player closes the message
-frames 120
-tap obj_scr_mensaje_ok
-frames 60
+{ home_prelude; cat <<SCRIPT; } > "$WORK/road.txt"
 tap obj_botonplay
 until-room room_menu 120
 frames 60
@@ -70,8 +58,7 @@ swipe 180 700 180 200 30
 frames 30
 screenshot $OUT/road-played-card.png
 SCRIPT
-out=$("$LANEFALL" --headless --script "$WORK/first.txt" --save-dir "$WORK/save" 2>&1) \
-  || fail "first session: exit code $?: $(echo "$out" | grep -v '^DEBUG' | tail -5)"
+first_session
 out=$("$LANEFALL" --headless --script "$WORK/road.txt" --save-dir "$WORK/save" 2>&1) \
-  || fail "exit code $?: $(echo "$out" | grep -v '^DEBUG' | tail -8)"
+  || fail "exit code $?: $(tail_of "$out" 8)"
 echo "ok"

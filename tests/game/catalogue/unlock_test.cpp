@@ -2,9 +2,6 @@
 // the 2-star reward of a song done at every difficulty, given once. The card is a stand-in of
 // the song list's card; the buttons are tapped as a player taps them.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "core/ads_manager.h"
 #include "core/anim_controller.h"
@@ -19,6 +16,8 @@
 #include "songs/dlc.h"
 #include "songs/song_state.h"
 #include "songs/unlock.h"
+#include "tests/support/phone/phone.h"
+#include "tests/support/song_card/test_song_card.h"
 #include "ui/back_controller.h"
 #include "ui/currency_counters.h"
 #include "ui/message_box.h"
@@ -29,36 +28,8 @@
 namespace lf::test {
 namespace {
 
-class obj_test_play : public ui::obj_parent_botones {
-  public:
-    LF_OBJECT(obj_playcancion)
-};
-
-class obj_test_card : public songs::song_card_base {
-  public:
-    LF_OBJECT(obj_boton1)
-    Ref<ui::obj_parent_botones> make_play_button() override {
-        auto play = world().create<obj_test_play>(x + 100, y + 60, depth - 1);
-        play->follow(*this);
-        return play;
-    }
-    void on_user_event(int index) override {
-        song_card_base::on_user_event(index);
-        if (index == songs::kUnlockEvent) ++replaced;
-    }
-    int replaced = 0;
-};
-
 struct UnlockTest : ::testing::Test {
     UnlockTest() {
-        std::filesystem::remove_all(save);
-        PlatformSetup setup;
-        setup.save_dir = save;
-        setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
-        std::string error;
-        auto p = Platform::open(game.platform_host(), setup, error);
-        if (!p) throw std::runtime_error(error);
-        game.attach_platform(std::move(p));
         RoomDef room;
         room.name = "room_menu";
         game.rooms().add(room);
@@ -81,7 +52,6 @@ struct UnlockTest : ::testing::Test {
         songs::rebuild_catalogue(game);
         shop = game.world().create<ui::obj_boton_shop>(300, 780);
     }
-    ~UnlockTest() override { std::filesystem::remove_all(save); }
 
     // A locked card with the buttons of its type, as the list builds it.
     Ref<obj_test_card> locked_card(int song, int type) {
@@ -125,10 +95,8 @@ struct UnlockTest : ::testing::Test {
         return n;
     }
 
-    std::filesystem::path save = std::filesystem::temp_directory_path() /
-                                 ("lf-unlock-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Game game;
+    Phone phone{"unlock"};
+    Game& game = phone.game();
     Ref<ui::obj_back> back;
     Ref<ui::obj_boton_shop> shop;
     std::vector<std::string> downloads;

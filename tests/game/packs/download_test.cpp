@@ -13,29 +13,10 @@
 #include "songs/song_card.h"
 #include "songs/song_state.h"
 #include "tests/game/packs/pack_rig.h"
+#include "tests/support/song_card/test_song_card.h"
 
 namespace lf::test {
 namespace {
-
-class obj_test_play : public ui::obj_parent_botones {
-  public:
-    LF_OBJECT(obj_playcancion)
-};
-
-// A card as the song list makes it, with the fields the queue sets.
-class obj_test_card : public songs::song_card_base {
-  public:
-    LF_OBJECT(obj_boton1)
-    Ref<ui::obj_parent_botones> make_play_button() override {
-        return world().create<obj_test_play>(x + 100, y + 60, depth - 1);
-    }
-    void visit_fields(FieldVisitor& v) override {
-        song_card_base::visit_fields(v);
-        v.visit("instalado", instalado) && v.visit("ordenamiento", ordenamiento);
-    }
-    int instalado = 0;
-    int ordenamiento = 0;
-};
 
 using Downloads = PackTest;
 

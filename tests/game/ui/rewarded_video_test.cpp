@@ -1,9 +1,6 @@
 // Rewarded videos on the ads stand-in: the waterfall of units, one asker and one reward per
 // video, the dismissal message, counting, and the two bounded waits.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "core/ads_manager.h"
 #include "core/core_globals.h"
@@ -11,6 +8,7 @@
 #include "core/remote_config.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
+#include "tests/support/phone/phone.h"
 #include "ui/button.h"
 #include "ui/loading.h"
 #include "ui/message_box.h"
@@ -28,14 +26,6 @@ class obj_test_asker : public ui::obj_parent_botones {
 
 struct RewardedVideo : ::testing::Test {
     RewardedVideo() {
-        std::filesystem::remove_all(save);
-        PlatformSetup setup;
-        setup.save_dir = save;
-        setup.data_dir = LANEFALL_SOURCE_DATA_DIR;
-        std::string error;
-        auto p = Platform::open(game.platform_host(), setup, error);
-        if (!p) throw std::runtime_error(error);
-        game.attach_platform(std::move(p));
         RoomDef room;
         room.name = "room_a";
         game.rooms().add(room);
@@ -43,7 +33,6 @@ struct RewardedVideo : ::testing::Test {
         game.start("room_a");
         core::set_debug_output(game, [this](const std::string& l) { log.push_back(l); });
     }
-    ~RewardedVideo() override { std::filesystem::remove_all(save); }
 
     RewardedAds& ads() { return game.platform().services().ads(); }
     void options(AdsOptions o) { ads().set_options(o); }
@@ -65,10 +54,8 @@ struct RewardedVideo : ::testing::Test {
         return n;
     }
 
-    std::filesystem::path save = std::filesystem::temp_directory_path() /
-                                 ("lf-ads-" + std::to_string(::getpid()) + "-" +
-                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    Game game;
+    Phone phone{"ads"};
+    Game& game = phone.game();
     std::vector<std::string> log;
 };
 
