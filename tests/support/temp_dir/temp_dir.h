@@ -14,7 +14,7 @@ namespace lf::test {
 class TempDir {
   public:
     // "lf-<prefix>-" and six characters of its own, so parallel tests never share one.
-    explicit TempDir(const std::string& prefix) {
+    explicit TempDir(const std::string& prefix = "test") {
         std::string pattern =
             (std::filesystem::temp_directory_path() / ("lf-" + prefix + "-XXXXXX")).string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder " + pattern);

@@ -29,17 +29,6 @@ std::shared_ptr<const Pcm> constant_pcm(double seconds, float value) {
     return pcm;
 }
 
-TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "lf-audio-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-}
-
 void write_tone(const std::filesystem::path& path, double seconds, int rate, int channels,
                 double hz) {
     const std::vector<float> samples = sine(seconds, rate, channels, hz, 0.5f);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/audio/pcm.h"
+#include "tests/support/temp_dir/temp_dir.h"
 
 namespace lf::test {
 
@@ -13,20 +14,6 @@ std::vector<float> sine(double seconds, int rate, int channels, double hz, float
 
 // A mix-format sound holding `value` on both sides for `seconds`.
 std::shared_ptr<const Pcm> constant_pcm(double seconds, float value);
-
-// A fresh folder removed with everything in it at the end of the test.
-class TempDir {
-  public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-  private:
-    std::filesystem::path path_;
-};
 
 // Encodes a 440 Hz tone at amplitude 0.5 into `path`; fails the test when it cannot.
 void write_tone(const std::filesystem::path& path, double seconds, int rate = 44100,

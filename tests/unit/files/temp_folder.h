@@ -1,33 +1,14 @@
 #pragma once
-// A fresh folder under the system temp folder, removed with everything in it at the end.
-#include <unistd.h>
-
+// A fresh folder removed with everything in it at the end, and reading and writing its files.
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "tests/support/temp_dir/temp_dir.h"
+
 namespace lf::test {
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "lanefall-files-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& relative) const { return path_ / relative; }
-
-  private:
-    std::filesystem::path path_;
-};
+using TempFolder = TempDir;
 
 inline void write_file(const std::filesystem::path& path, const std::string& text) {
     std::filesystem::create_directories(path.parent_path());
