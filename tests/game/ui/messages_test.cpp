@@ -28,16 +28,7 @@ struct Messages : ::testing::Test {
 
     void SetUp() override {
         ASSERT_NE(canvas, nullptr);
-        RoomDef room;
-        room.name = "room_inicio";
-        room.layers.push_back(Layer{});
-        room.creation_code = [](Game& g) {
-            LayerBackground bg;
-            bg.sprite = *g.sprites().find("spr_fondo_menu");
-            bg.stretch = true;
-            g.world().layers()[0].background = bg;
-        };
-        game.rooms().add(room);
+        add_backdrop_room(game, "room_inicio");
         ui::register_ui(game);
         core::init_fonts(game);
         core::initTranslateSystem(game);
