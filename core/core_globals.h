@@ -73,6 +73,7 @@ struct CoreGlobals {
     Value userNotifications = Value::array();
     Value userNotificationsUnread = 0;
     Value friendsNotificationsUnread = 0;
+    int notificaciones_activadas = 0;  // mirrors the stored "config_notificaciones"
     Value cantidad_videos = 0;
     Palette palette;
     Value translateStruct = Value::object();

@@ -100,6 +100,7 @@ void scr_global_playerprefs(Game& game) {
     g.userNotifications = parsed_list(getUserValue(game, "notifications", "[]"));
     g.userNotificationsUnread = getUserValue(game, "notifications_unread", 0);
     g.friendsNotificationsUnread = getUserValue(game, "friends_notifications_unread", 0);
+    g.notificaciones_activadas = playerprefs_get(game, "config_notificaciones", 0) == 1 ? 1 : 0;
     g.cantidad_videos = getUserValue(game, "cantidad_videos", 0);
     if (auto& seed = hooks(game).botduelo_solo_init_pp) seed(game);
 }

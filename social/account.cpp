@@ -19,11 +19,12 @@ bool have_user(Game& game) {
 }
 
 std::string generateRandomName(Game& game) {
+    // The seeded draw spans all six digits, so games started in the same second draw apart; the
+    // clock's second keeps apart games that share a seed.
     const long long seconds = static_cast<long long>(std::time(nullptr));
-    // Determinism of a run comes from the game's own generator, not from the clock.
-    const long long number = game.rng().irandom(100, 999);
+    const long long number = (seconds % 1000 * 1000 + game.rng().irandom(0, 999999)) % 1000000;
     char digits[8];
-    std::snprintf(digits, sizeof digits, "%03lld%03lld", seconds % 1000, number);
+    std::snprintf(digits, sizeof digits, "%06lld", number);
     return std::string("User") + digits;
 }
 

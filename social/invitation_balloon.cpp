@@ -33,6 +33,7 @@ constexpr double kLifeFrames = 60 * 60, kFoldAfterRejectFrames = 10, kLabelFrame
 constexpr double kSlideSeconds = 0.35;
 constexpr int kSlidDoneEvent = 9;
 constexpr double kAcceptY = 137, kAcceptRight = 70;
+constexpr double kAvatarLeft = 120, kAvatarY = 40, kAvatarScale = 0.56;
 constexpr double kRejectLeft = 85, kRejectBelow = 55;
 constexpr double kTextWidth = 230, kLabelScale = 0.63;
 constexpr int kWhite = 0xFFFFFF;
@@ -127,6 +128,9 @@ void obj_globo_notificacion_duelo::make_buttons() {
     bool& receiver = core::globals(g).duel.soyRecibidor;
     // In front of the balloon as it is drawn.
     const double front = (isPopup ? kDrawDepth : depth) - kFront;
+    boton_avatar = w.create<obj_avatar_duelos>(
+        x - kAvatarLeft, kAvatarY, front,
+        [](obj_avatar_duelos& a) { a.image_xscale = a.image_yscale = kAvatarScale; });
     receiver = type == "challenge.received";
     double accept_x = x;
     if (receiver) {
@@ -282,6 +286,13 @@ void obj_no_aceptar_duelo::on_click() {
 void obj_no_aceptar_duelo::on_draw_gui() {
     draw_label(*this, core::getTranslate(game(), "rechazar"),
                core::globals(game()).palette.color_rosa_oscuro);
+}
+
+void obj_avatar_duelos::on_create() {
+    if (auto spr = game().sprites().find("spr_avatar_generico_chico")) sprite_index = *spr;
+    click_gui = 1;
+    obj_avatar_parent::on_create();
+    isButton = false;
 }
 
 // [SECTION] replies and showing ---------------------------------------------------------------

@@ -1,12 +1,13 @@
 #pragma once
-// The duel invitation balloon: it drops in to rest at y 82 with the challenger's text and the
-// stake, carries an accept and (for a received challenge) a reject button, can be swiped off,
-// and is removed a minute after it was made. It keeps the challenge it was made for, so that
-// its buttons answer that challenge whatever arrives later. On the duel result screen an
-// invitation from the same opponent reads as a rematch offer.
+// The duel invitation balloon: it drops in to rest at y 82 with the challenger's avatar and
+// text and the stake, carries an accept and (for a received challenge) a reject button, can be
+// swiped off, and is removed a minute after it was made. It keeps the challenge it was made
+// for, so that its buttons answer that challenge whatever arrives later. On the duel result
+// screen an invitation from the same opponent reads as a rematch offer.
 #include <string>
 
 #include "social/notification_balloon.h"
+#include "ui/avatar.h"
 
 namespace lf::social {
 
@@ -39,6 +40,14 @@ class obj_globo_notificacion_duelo : public ui::obj_parent_botones, public ui::L
     void accept();
     void reject();
     bool reads_as_rematch();
+};
+
+// The challenger's face on the invitation: the generic avatar (the push carries no picture),
+// small, on the screen layer, inert to taps.
+class obj_avatar_duelos : public ui::obj_avatar_parent {
+  public:
+    LF_OBJECT(obj_avatar_duelos)
+    void on_create() override;
 };
 
 // The accept button: no label for 5 frames, then "aceptar" (a received challenge) or "jugar".

@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "ui/bar_layout.h"
 #include "ui/link_panel.h"
+#include "ui/notification_setting.h"
 #include "ui/share.h"
 #include "ui/support_ticket.h"
 
@@ -22,6 +23,7 @@ RoomDef settings_room() {
     list.push_back(place<obj_CZS>(kCentreX, 420));
     list.push_back(place<obj_whatsapp>(kCentreX, 520));
     list.push_back(place<obj_consulta>(kCentreX, 620));
+    list.push_back(place<obj_config_notific>(kCentreX, 730));
     return room;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The configuration screen the profile drop-down leads to: sharing the game, the links to the
-// game's pages and the support ticket, one under the other below its title button.
+// game's pages, the support ticket and the notification setting, one under the other below its
+// title button.
 #include "engine/room.h"
 
 namespace lf {

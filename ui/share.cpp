@@ -1,5 +1,7 @@
 #include "ui/share.h"
 
+#include <limits>
+
 #include "core/analytics.h"
 #include "core/currencies.h"
 #include "core/draw_text.h"
@@ -16,6 +18,8 @@
 namespace lf::ui {
 
 namespace {
+
+constexpr double kRewardRight = 102, kRewardAbove = 14;
 
 int stored_count(Game& g, const char* key) {
     return core::int_or_zero(core::getUserValue(g, key, 0));
@@ -60,7 +64,8 @@ void obj_botoncompartir::on_create() {
 
 void obj_botoncompartir::on_click() {
     Game& g = game();
-    ++cantidad_compartidas;
+    // A count stored at the top of the range stays there instead of wrapping negative.
+    if (cantidad_compartidas < std::numeric_limits<int>::max()) ++cantidad_compartidas;
     core::setUserValue(g, "cantidad_compartidas", cantidad_compartidas);
     scr_compartir(g);
     if (ya_comparti_juego == 0) reward_first_share();
@@ -92,6 +97,23 @@ void obj_botoncompartir::on_draw() {
                          .xscale = 0.45,
                          .yscale = 0.45,
                          .width = 0.38 * sprite_width()});
+    if (ya_comparti_juego == 0) draw_reward();
+}
+
+// What the first share grants, drawn from the grant itself so that art and text agree.
+void obj_botoncompartir::draw_reward() {
+    const double rx = x + kRewardRight, ry = y - kRewardAbove;
+    if (auto star = game().sprites().find("spr_estrella_cancion"))
+        core::scr_draw_sprite_scaled(*this, rx, ry, *star);
+    core::scr_draw_text(*this, "+" + std::to_string(kShareReward),
+                        {.x = rx - 32,
+                         .y = ry,
+                         .colour = kWhite,
+                         .font = 0,
+                         .halign = 1,
+                         .valign = 1,
+                         .xscale = 0.5,
+                         .yscale = 0.5});
 }
 
 // [SECTION] the plain share buttons ---------------------------------------------------------

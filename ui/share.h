@@ -28,6 +28,7 @@ class obj_botoncompartir : public obj_parent_botones {
 
   private:
     void reward_first_share();
+    void draw_reward();
 };
 
 // The share entry of the user badge's drop-down.

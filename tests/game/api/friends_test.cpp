@@ -2,10 +2,8 @@
 // remove, deny, cancel; each step checked on both sides after their syncs.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/core_globals.h"
@@ -39,7 +37,8 @@ struct Phone {
     std::string name;
     std::vector<std::string> pushes;  // the ntf_type of each push received
 
-    explicit Phone(const std::string& base = "") : g(base, {"push_relay_poll_seconds=0.01"}) {}
+    explicit Phone(const std::string& base = "", std::uint64_t seed = 0)
+        : g(base, {"push_relay_poll_seconds=0.01"}, false, seed) {}
 
     Game& game() { return g.game(); }
     Value own(const char* key) { return core::member_of(core::globals(game()).userData, key); }
@@ -86,10 +85,8 @@ struct Pair {
     std::unique_ptr<Phone> b;
     Pair() {
         a.open(a.g.server());
-        // A name is drawn from the wall clock's second and the seeded generator: a second
-        // apart, the two phones draw different names.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-        b = std::make_unique<Phone>(a.g.base());
+        // A new name is drawn from the game's seed: another seed, another name.
+        b = std::make_unique<Phone>(a.g.base(), 1);
         b->open(a.g.server());
         EXPECT_NE(a.name, b->name);
         a.g.server().set_connected(a.id, true);

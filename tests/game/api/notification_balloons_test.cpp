@@ -1,7 +1,7 @@
 // The balloons a notification makes: the general one that drops in, can be swiped off and
-// folds away; the duel invitation with its stake, its accept and reject for the challenge it
-// was shown for, and its rematch reading; and the notification list screen. Screenshots of
-// each are kept.
+// folds away; the duel invitation with its stake and avatar, its accept and reject for the
+// challenge it was shown for, and its rematch reading; and the notification list screen.
+// Screenshots of each are kept.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -122,6 +122,15 @@ TEST(NotificationBalloons, TheInvitationAnswersTheChallengeItShows) {
     EXPECT_EQ(ok->label, "Accept");
     EXPECT_DOUBLE_EQ(ok->y, 137);
     EXPECT_DOUBLE_EQ(no->y, 137);
+    // The challenger's face, small, left of the title and drawn over the balloon.
+    auto avatar = game.world().first<social::obj_avatar_duelos>();
+    ASSERT_TRUE(avatar);
+    EXPECT_EQ(avatar->id(), first->boton_avatar->id());
+    EXPECT_DOUBLE_EQ(avatar->x, first->x - 120);
+    EXPECT_DOUBLE_EQ(avatar->y, 40);
+    EXPECT_DOUBLE_EQ(avatar->image_xscale, 0.56);
+    EXPECT_LT(avatar->depth, first->depth);
+    EXPECT_EQ(avatar->sprite_index, *game.sprites().find("spr_avatar_generico_chico"));
     keep_screenshot(game, "notification-invitation.png");
 
     // A second challenge takes the globals; the first balloon still answers its own.
@@ -159,19 +168,38 @@ TEST(NotificationBalloons, TheInvitationAnswersTheChallengeItShows) {
     EXPECT_FALSE(no);
 }
 
-TEST(NotificationBalloons, AnInvitationIsRemovedAfterAMinute) {
+TEST(NotificationBalloons, AnInvitationGoesWhenSwipedOffOrAfterAMinuteWithItsParts) {
     Player p;
     Game& game = p.game();
+    World& w = game.world();
+    auto parts_left = [&] {
+        return w.count<social::obj_avatar_duelos>() + w.count<social::obj_ok_aceptar_duelo>() +
+               w.count<social::obj_no_aceptar_duelo>();
+    };
+    p.push(challenge("c0", "6", "15"));
+    auto swiped = w.first<social::obj_globo_notificacion_duelo>();
+    run(game, 40);
+    EXPECT_EQ(parts_left(), 3);
+    game.input().pointer_down(0, 40, 30);
+    game.step();
+    for (int x = 80; x <= 360; x += 40) {
+        game.input().pointer_move(0, x, 30);
+        game.step();
+    }
+    game.input().pointer_up(0, 360, 30);
+    game.step();
+    EXPECT_FALSE(swiped);
+    EXPECT_EQ(parts_left(), 0) << "nothing of a swiped invitation stays behind";
+
     p.push(challenge("c1", "7", "15"));
-    auto balloon = game.world().first<social::obj_globo_notificacion_duelo>();
+    auto balloon = w.first<social::obj_globo_notificacion_duelo>();
     ASSERT_TRUE(balloon);
     run(game, 60 * 60 - 10);
     EXPECT_TRUE(balloon);
-    EXPECT_TRUE(game.world().exists<social::obj_ok_aceptar_duelo>());
+    EXPECT_EQ(parts_left(), 3);
     run(game, 30);
     EXPECT_FALSE(balloon);
-    EXPECT_FALSE(game.world().exists<social::obj_ok_aceptar_duelo>());
-    EXPECT_FALSE(game.world().exists<social::obj_no_aceptar_duelo>());
+    EXPECT_EQ(parts_left(), 0);
 }
 
 TEST(NotificationBalloons, TheListShowsEveryEntryAndTakesNewOnes) {

@@ -4,10 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/core_globals.h"
@@ -91,9 +89,8 @@ std::vector<std::string> table_names(const Value& table) {
 TEST(OnlineScreen, RowsOfRequestsFriendsAndRecentlyConnected) {
     OnlineGame a{"", {}, true};
     const int64_t a_id = open_account(a);
-    // A name is drawn from the wall clock's second: a second apart, the games differ.
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    OnlineGame b{a.base()};
+    // A new name is drawn from the game's seed: another seed, another name.
+    OnlineGame b{a.base(), {}, false, 1};
     const int64_t b_id = open_account(b);
     social::friend_add(*b.caller(), own_name(a.game()));
     ASSERT_TRUE(b.step_until([&] { return holds(b.game()) == 0; }));

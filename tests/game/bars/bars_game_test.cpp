@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/playerprefs.h"
 #include "core/translate.h"
 #include "core/user_data.h"
 #include "engine/game.h"
@@ -17,6 +18,7 @@
 #include "ui/interface_bar.h"
 #include "ui/loading.h"
 #include "ui/message_box.h"
+#include "ui/notification_setting.h"
 #include "ui/overlay.h"
 #include "ui/shop_buttons.h"
 #include "ui/user_badge.h"
@@ -243,7 +245,10 @@ TEST_F(BarsGame, TheTopBarLeadsToItsScreensAndBackLeavesThem) {
 
 TEST_F(BarsGame, TheConfigurationScreenHoldsSharingTheLinksAndTheSupportTicket) {
     played_once();
-    HomeLaunch launch(save, online(), true);
+    // A system that asks before a game may post notifications.
+    std::vector<std::string> settings = online();
+    settings.push_back("notification_permission=denied");
+    HomeLaunch launch(save, settings, true);
     Game& g = launch.game;
     reach_home(launch);
     auto badge = g.world().first<ui::obj_usuario>();
@@ -254,8 +259,8 @@ TEST_F(BarsGame, TheConfigurationScreenHoldsSharingTheLinksAndTheSupportTicket) 
     g.run_frames(60);
     World& w = g.world();
     EXPECT_FALSE(w.exists<ui::obj_mensaje_construccion>());
-    for (const char* name :
-         {"obj_botoncompartir", "obj_instagram", "obj_CZS", "obj_whatsapp", "obj_consulta"}) {
+    for (const char* name : {"obj_botoncompartir", "obj_instagram", "obj_CZS", "obj_whatsapp",
+                             "obj_consulta", "obj_config_notific"}) {
         auto panel = w.first_named(name);
         ASSERT_TRUE(panel) << name;
         EXPECT_TRUE(panel->visible) << name;
@@ -265,6 +270,20 @@ TEST_F(BarsGame, TheConfigurationScreenHoldsSharingTheLinksAndTheSupportTicket) 
     std::filesystem::create_directories(ARTEFACT_DIR);
     std::string error;
     EXPECT_TRUE(g.platform().screenshot(std::string(ARTEFACT_DIR) + "/settings-room.png", error))
+        << error;
+
+    // The notification setting: the first tap asks for the permission, the next turns it on.
+    auto setting = w.first<ui::obj_config_notific>();
+    tap_at(g, setting->x, setting->y);
+    EXPECT_EQ(setting->activo, 0);
+    g.run_frames(5);
+    EXPECT_EQ(g.platform().device().notification_permission(), Permission::Granted);
+    tap_at(g, setting->x, setting->y);
+    EXPECT_EQ(setting->activo, 1);
+    EXPECT_EQ(core::playerprefs_get(g, "config_notificaciones"), 1);
+    g.run_frames(5);
+    EXPECT_TRUE(
+        g.platform().screenshot(std::string(ARTEFACT_DIR) + "/settings-notifications.png", error))
         << error;
 }
 

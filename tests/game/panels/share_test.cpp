@@ -1,9 +1,11 @@
 // Sharing and the link panels as the player taps them: the share sheet, the first share's
 // reward of 5 stars once per install, and the question before a page opens.
 #include <functional>
+#include <limits>
 
 #include "core/translate.h"
 #include "platform/root/platform.h"
+#include "platform/video/offscreen_renderer.h"
 #include "tests/game/panels/panels_rig.h"
 #include "ui/link_panel.h"
 #include "ui/message_box.h"
@@ -39,6 +41,42 @@ TEST_F(Share, TheFirstShareGivesFiveStarsOnceAndEveryTapIsCounted) {
     EXPECT_EQ(stored("estrellas"), 7) << "once per install";
     EXPECT_EQ(stored("cantidad_compartidas"), 3);
     EXPECT_EQ(game.platform().device().shared().size(), 3u);
+}
+
+TEST_F(Share, TheShareCountHoldsAtTheTopOfItsRange) {
+    constexpr int top = std::numeric_limits<int>::max();
+    store("ya_comparti_juego", 1);
+    store("cantidad_compartidas", top);
+    auto panel = game.world().create<ui::obj_botoncompartir>(180, 400, 0);
+    tap(*panel);
+    EXPECT_EQ(stored("cantidad_compartidas"), top);
+    EXPECT_EQ(events().back(), R"(share {"item_id":"2147483647"})");
+}
+
+// The reward corner of the panel shows the stars the first share grants, never a diamond.
+TEST_F(Share, ThePanelShowsTheStarsItGrantsUntilTheFirstShare) {
+    auto* canvas = dynamic_cast<OffscreenRenderer*>(&game.platform().video());
+    ASSERT_NE(canvas, nullptr);
+    auto panel = game.world().create<ui::obj_botoncompartir>(180, 400, 0);
+    struct Corner {
+        int star = 0, diamond = 0;
+    };
+    auto read_corner = [&] {
+        game.step();
+        Corner c;
+        for (int y = 370; y < 402; ++y)
+            for (int x = 255; x < 300; ++x) {
+                const Rgba p = canvas->read_pixel(x, y);
+                if (p.r > 200 && p.g > 160 && p.b < 130) ++c.star;
+                if (p.r < 130 && p.g > 170 && p.b > 160) ++c.diamond;
+            }
+        return c;
+    };
+    const Corner before = read_corner();
+    EXPECT_GT(before.star, 40) << "the granted stars are drawn";
+    EXPECT_EQ(before.diamond, 0) << "no diamond where the text promises stars";
+    tap(*panel);
+    EXPECT_EQ(read_corner().star, 0) << "once shared the reward is gone";
 }
 
 TEST_F(Share, TheSmallButtonsShareWithoutAReward) {

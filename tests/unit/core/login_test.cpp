@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <set>
 
 #include "core/core_globals.h"
 #include "core/playerprefs.h"
@@ -62,9 +63,19 @@ TEST_F(Login, LeavingTheTitleScreenDependsOnTheRoomAndTheEarlierSessions) {
     }
 }
 
-TEST_F(Login, AGeneratedNameIsUserAndSixDigits) {
+TEST_F(Login, AGeneratedNameIsUserAndSixDigitsThatGamesOfOneSecondDrawApart) {
     for (int i = 0; i < 20; ++i)
         EXPECT_TRUE(std::regex_match(social::generateRandomName(g), std::regex("User[0-9]{6}")));
+    // Forty games started at once, each on its own seed: their names differ in every part.
+    std::set<std::string> names, leading;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        g.rng().set_seed(seed);
+        const std::string name = social::generateRandomName(g);
+        names.insert(name);
+        leading.insert(name.substr(4, 3));
+    }
+    EXPECT_EQ(names.size(), 40u);
+    EXPECT_GT(leading.size(), 30u) << "the first digits vary too";
 }
 
 TEST_F(Login, HavingAServerAccountMeansANonEmptyToken) {
