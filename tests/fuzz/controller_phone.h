@@ -9,14 +9,15 @@
 
 namespace lf::fuzz {
 
-inline test::PhoneOptions plain_room() {
+inline test::PhoneOptions plain_room(const std::string& room) {
     test::PhoneOptions o;
-    o.rooms = {"room_fuzz"};
+    o.rooms = {room};
     return o;
 }
 
 struct ControllerPhone {
-    explicit ControllerPhone(const std::string& name) : phone(name, plain_room()) {}
+    explicit ControllerPhone(const std::string& name, const std::string& room = "room_fuzz")
+        : phone(name, plain_room(room)) {}
     QuietPhone phone;
     Ref<core::obj_czoapi> controller = phone.game().world().create<core::obj_czoapi>(0, 0, 0);
 };
