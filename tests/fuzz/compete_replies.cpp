@@ -41,6 +41,7 @@ void clear(Game& game, const Instance& keep) {
     game.state<core::RequestState>().records.clear();
     core::globals(game).userData = Value{{"id_usuario", 5}, {"username", "me"}};
     core::globals(game).duel.desafioId = 3;
+    core::globals(game).duel.fixture_score_enemigo = 0;
 }
 
 void apply(Game& game, std::string_view kind, const Value& body) {
