@@ -16,6 +16,7 @@
 #include "platform/services/reply_types.h"
 #include "social/notification_list.h"
 #include "social/request_errors.h"
+#include "social/user_records.h"
 #include "ui/bar_buttons.h"
 #include "ui/messages.h"
 
@@ -31,17 +32,9 @@ constexpr std::array<const char*, 6> kWholeNumbers{"challenge_id", "sender_id", 
 
 // A pushed text, cut at kTextLimit bytes without splitting a character: a split one would make
 // the stored list's JSON invalid.
-std::string cut_text(const std::string& text) {
-    if (text.size() <= kTextLimit) return text;
-    std::size_t end = kTextLimit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
-}
-
 std::string text_of(const Value& data, const char* key) {
     const Value v = core::member_of(data, key);
-    return v.is_string() ? cut_text(v.get<std::string>()) : "";
+    return v.is_string() ? cut_text(v.get<std::string>(), kTextLimit) : "";
 }
 
 std::optional<int64_t> whole_number(const std::string& text) {
@@ -113,7 +106,7 @@ CustomData custom_data(const Value& data) {
         if (key == "estrellas") out.stars = amount_of(value);
         if (key == "diamantes") out.diamonds = amount_of(value);
         if (key == "message")
-            out.message = value.is_string() ? cut_text(value.get<std::string>()) : "";
+            out.message = value.is_string() ? cut_text(value.get<std::string>(), kTextLimit) : "";
     }
     return out;
 }

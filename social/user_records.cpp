@@ -18,6 +18,8 @@ bool flag(const Value& v) {
     return false;
 }
 
+constexpr std::size_t kNameBytes = 128;  // far above any name a player can type
+
 std::string key_of(int64_t id) {
     return std::to_string(id);
 }
@@ -64,6 +66,14 @@ std::string text_member(const Value& map, const char* name) {
     return v.is_string() ? v.get<std::string>() : "";
 }
 
+std::string cut_text(const std::string& text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
 std::optional<int64_t> own_id(Game& game) {
     return whole_member(core::globals(game).userData, "id_usuario");
 }
@@ -98,7 +108,8 @@ Value serverDataToUser(Game& game, const Value& map, const Value& override_) {
     const Value before = r;
     r["id_usuario"] = *id;
     r["soy_yo"] = me ? Value(1) : Value(false);  // the loader marks the player with 1
-    r["username"] = text_member(map, "username");
+    // Every card draws the name each frame: a huge one would hold up the screen.
+    r["username"] = cut_text(text_member(map, "username"), kNameBytes);
     r["es_amigo"] = me ? false : g.amigos.contains(key_of(*id));
     write_duels(r, map);
     r["solicitud_enviada"] = me ? false : flag(core::member_of(map, "has_friend_request_from_me"));

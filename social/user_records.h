@@ -2,6 +2,7 @@
 // The user records of every user the game has met in this run (dataUsuarios), built from the
 // server's user maps; the player's own id stands for the player record itself. Records are
 // updated in place and never removed. Also the lists that each sync rebuilds.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -46,5 +47,7 @@ void scr_callback_user_get_public_data(Instance& self, const Value& reply);
 std::optional<int64_t> whole_member(const Value& map, const char* name);
 double number_member(const Value& map, const char* name);
 std::string text_member(const Value& map, const char* name);
+// The first `limit` bytes of a received text, cut between characters.
+std::string cut_text(const std::string& text, std::size_t limit);
 
 }  // namespace lf::social

@@ -145,5 +145,18 @@ TEST(HostileInput, LeaderboardScoresBeyondInt64AreHeldAtItsEnds) {
     EXPECT_EQ(scores, (std::vector<int64_t>{kMax, kMax, std::numeric_limits<int64_t>::min()}));
 }
 
+TEST(HostileInput, AHugeUserNameIsKeptCutBetweenCharacters) {
+    OnlineGame g;
+    Game& game = g.game();
+    const std::string name = "a" + repeated("\xC3\xA9", 500000);
+    const Value record = social::serverDataToUser(game, Value{{"id", 77}, {"username", name}});
+    const std::string kept = record["username"].get<std::string>();
+    EXPECT_EQ(kept.size(), 127u);
+    EXPECT_TRUE(valid_utf8(kept));
+    EXPECT_EQ(name.compare(0, kept.size(), kept), 0);
+    EXPECT_EQ(social::serverDataToUser(game, Value{{"id", 78}, {"username", "Bea"}})["username"],
+              "Bea");
+}
+
 }  // namespace
 }  // namespace lf::test
