@@ -5,7 +5,6 @@
 // [SECTION] the search panel
 // [SECTION] closing and the pack
 
-#include <cmath>
 #include <cstdlib>
 
 #include "compete/bot_opponent.h"
