@@ -1,6 +1,5 @@
 // Chart numbers are read and written with a point whatever locale the process runs in.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 
 #include "platform/files/ini_file.h"
 #include "songs/chart_loader.h"
+#include "tests/support/temp_dir/temp_dir.h"
 
 namespace lf::songs {
 namespace {
@@ -36,9 +36,7 @@ class CommaLocale {
 
   private:
     bool build_and_set() {
-        const auto dir =
-            std::filesystem::temp_directory_path() / ("lf-locale-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
+        const std::filesystem::path& dir = locales_.path();
         const std::string command =
             "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
         if (std::system(command.c_str()) != 0) return false;
@@ -46,6 +44,7 @@ class CommaLocale {
         return std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     }
 
+    test::TempDir locales_{"locale"};  // a built locale's files, gone after the locale is put back
     std::locale cpp_;
     std::string c_;
     bool active_ = false;
