@@ -8,6 +8,7 @@
 #include "core/print.h"
 #include "core/tween.h"
 #include "engine/game.h"
+#include "platform/root/platform.h"
 
 namespace lf::ui {
 
@@ -39,6 +40,37 @@ std::string number_text(double v) {
     return std::to_string(static_cast<long long>(std::llround(v)));
 }
 
+// The screen layer and the canvas drawn to stay 360 x 840 here; the window letterboxes them.
+PanelParam fixed_size(const char* name) {
+    const std::string why = "fixed at " + std::to_string(kCanvasWidth) + " x " +
+                            std::to_string(kCanvasHeight) + " in this game";
+    return {name,
+            "",
+            [] {
+                return std::array{static_cast<double>(kCanvasWidth),
+                                  static_cast<double>(kCanvasHeight)};
+            },
+            [](double, double) {},
+            {"W", "H"},
+            [why] { return why; }};
+}
+
+PanelParam window_size(Game& g) {
+    Renderer* video = &g.platform().video();
+    return {"Windows Size W/H",
+            "",
+            [video] {
+                const auto size = video->window_size().value_or(std::array{0, 0});
+                return std::array{static_cast<double>(size[0]), static_cast<double>(size[1])};
+            },
+            [video](double w, double h) {
+                video->set_window_size(static_cast<int>(std::lround(w)),
+                                       static_cast<int>(std::lround(h)));
+            },
+            {"W", "H"},
+            [video] { return video->window_size() ? "" : std::string("no window in this run"); }};
+}
+
 // The records read and write through the panel, which owns them.
 std::vector<PanelParam> make_params(obj_gui_menu& m) {
     obj_gui_menu* self = &m;
@@ -51,42 +83,51 @@ std::vector<PanelParam> make_params(obj_gui_menu& m) {
              return std::array{view().camera_x, view().camera_y};
          },
          [view](double a, double b) { view().camera_x = a, view().camera_y = b; },
-         {"X", "Y"}},
+         {"X", "Y"},
+         {}},
         {"Camera W/H Size",
          "camera",
          [view] {
              return std::array{view().camera_w, view().camera_h};
          },
          [view](double a, double b) { view().camera_w = a, view().camera_h = b; },
-         {"Width", "Height"}},
+         {"Width", "Height"},
+         {}},
         {"View X/Y Port",
          "view",
          [view] {
              return std::array{view().port_x, view().port_y};
          },
          [view](double a, double b) { view().port_x = a, view().port_y = b; },
-         {"X", "Y"}},
+         {"X", "Y"},
+         {}},
         {"View W/H Port",
          "view",
          [view] {
              return std::array{view().port_w, view().port_h};
          },
          [view](double a, double b) { view().port_w = a, view().port_h = b; },
-         {"W", "H"}},
+         {"W", "H"},
+         {}},
         {"Room size W/H",
          "",
          [self] {
              return std::array{self->world().room_width(), self->world().room_height()};
          },
          [self](double a, double b) { self->world().set_room_size(a, b); },
-         {"W", "H"}},
+         {"W", "H"},
+         {}},
+        fixed_size("Gui Size W/H"),
+        fixed_size("Surface Size W/H"),
+        window_size(m.game()),
         {"Escala X/Y",
          "",
          [&gl] {
              return std::array{gl.escaladoX, gl.escaladoY};
          },
          [&gl](double a, double b) { gl.escaladoX = a, gl.escaladoY = b; },
-         {"escalaX", "escalaY"}},
+         {"escalaX", "escalaY"},
+         {}},
     };
 }
 

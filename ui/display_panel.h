@@ -28,6 +28,8 @@ struct PanelParam {
     std::function<std::array<double, 2>()> getter;
     std::function<void(double, double)> setter;
     std::array<std::string, 2> labels;  // the prompts of the two values
+    // Why the values cannot be set now ("" when they can); none: they always can.
+    std::function<std::string()> unavailable;
 };
 
 // One question of a prompt chain: which record, which view, or one value of a record.

@@ -25,6 +25,9 @@ const char* view_title(const PanelParam& p) {
 void obj_gui_menu::ask_values(size_t index) {
     if (index >= parametros.size()) return;
     chain_.clear();
+    const PanelParam& p = parametros[index];
+    if (const std::string why = p.unavailable ? p.unavailable() : ""; !why.empty())
+        return cancel_chain(p.propName + ": " + why);
     if (!parametros[index].valueType.empty()) chain_.push_back({PanelAsk::Kind::View, index, 0});
     chain_.push_back({PanelAsk::Kind::Value, index, 0});
     chain_.push_back({PanelAsk::Kind::Value, index, 1});

@@ -3,6 +3,7 @@
 // persists between draws (colour, alpha, font, alignment, blend mode). Coordinates go through the
 // current transform: a view (room to port) or the 360 x 840 screen layer. Angles are degrees,
 // counter-clockwise; colours are 0xBBGGRR numbers. Backends: offscreen, window and null.
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -61,6 +62,11 @@ class Renderer {
     virtual ~Renderer() = default;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
+
+    // -- the window: its size in pixels, or nothing without one (headless runs)
+    virtual std::optional<std::array<int, 2>> window_size() const { return std::nullopt; }
+    // False when there is no window to resize.
+    virtual bool set_window_size(int /*w*/, int /*h*/) { return false; }
 
     // -- frame and transform
     virtual void begin_frame(int clear_colour) = 0;

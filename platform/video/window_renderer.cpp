@@ -84,6 +84,21 @@ void WindowRenderer::end_frame() {
     SDL_SetRenderTarget(renderer_, canvas_);
 }
 
+std::optional<std::array<int, 2>> WindowRenderer::window_size() const {
+    if (!window_) return std::nullopt;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return std::array{w, h};
+}
+
+// The canvas keeps its letterbox in any size; sizes stay within what SDL can make.
+bool WindowRenderer::set_window_size(int w, int h) {
+    if (!window_) return false;
+    constexpr int kLargest = 16384;
+    SDL_SetWindowSize(window_, std::clamp(w, 1, kLargest), std::clamp(h, 1, kLargest));
+    return true;
+}
+
 std::optional<CanvasPoint> WindowRenderer::window_to_canvas(double wx, double wy) const {
     int w = 0, h = 0;
     if (!window_) return std::nullopt;

@@ -28,6 +28,8 @@ class WindowRenderer : public SdlRenderer {
 
     bool ok() const { return canvas_ != nullptr; }
     void end_frame() override;
+    std::optional<std::array<int, 2>> window_size() const override;
+    bool set_window_size(int w, int h) override;
     std::optional<CanvasPoint> window_to_canvas(double wx, double wy) const;
     SDL_Window* window() const { return window_; }
 

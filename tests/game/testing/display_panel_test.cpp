@@ -3,6 +3,7 @@
 // its values, O logs the settings of the view typed in.
 #include <gtest/gtest.h>
 
+#include "core/core_globals.h"
 #include "core/print.h"
 #include "core/testing_bot.h"
 #include "engine/game.h"
@@ -135,6 +136,9 @@ TEST_F(DisplayPanelTest, IAsksForARecordThenItsViewAndValuesOneAfterAnotherFromA
     EXPECT_EQ(w.views[0].camera_w, 360) << "only the view asked for";
     EXPECT_TRUE(logged("Already values: 360, 840"));
     EXPECT_FALSE(panel->asking());
+    run("answer 8\nanswer 2\nanswer 3\nkey i\nframes 20\n");
+    EXPECT_EQ(core::globals(g).escaladoX, 2) << "the last record is the scale";
+    EXPECT_EQ(core::globals(g).escaladoY, 3);
 
     struct Case {
         std::vector<const char*> answers;
@@ -146,7 +150,10 @@ TEST_F(DisplayPanelTest, IAsksForARecordThenItsViewAndValuesOneAfterAnotherFromA
           Case{{"abc"}, "SELECCION ERRONEA: abc"},
           Case{{"0", "8"}, "Cual camara: not a view number"},
           Case{{"2", "1", "x"}, "View X/Y Port: not a number, nothing changed"},
-          Case{{"4", "no"}, "Room size W/H: not a number, nothing changed"}}) {
+          Case{{"4", "no"}, "Room size W/H: not a number, nothing changed"},
+          Case{{"5"}, "Gui Size W/H: fixed at 360 x 840 in this game"},
+          Case{{"6"}, "Surface Size W/H: fixed at 360 x 840 in this game"},
+          Case{{"7"}, "Windows Size W/H: no window in this run"}}) {
         log.clear();
         std::string script;
         for (const char* a : c.answers)
