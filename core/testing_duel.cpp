@@ -87,4 +87,10 @@ void make_bot_duel_driver(Game& game) {
     game.world().create<obj_botduelo_pruebas>(0, 0);
 }
 
+std::optional<int> bot_duel_song(Game& game) {
+    auto driver = game.world().first<obj_botduelo_pruebas>();
+    if (!driver) return std::nullopt;
+    return driver->cur_song;
+}
+
 }  // namespace lf::core

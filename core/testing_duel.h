@@ -3,6 +3,7 @@
 // online room it starts a quick duel on song 0, then on each following song; in the play room
 // it ends the song 10 s in as if it had been played to its end. Past the last song it stops.
 #include <functional>
+#include <optional>
 
 #include "engine/instance.h"
 
@@ -30,11 +31,13 @@ class obj_botduelo_pruebas : public Instance {
     void on_draw() override {}
     void visit_fields(FieldVisitor& v) override;
 
-    int cur_song = 0;  // the quick duel's search reads it by name
+    int cur_song = 0;
     bool recien_jugado = false;
 };
 
 // Makes the driver at start-up when both settings are on.
 void make_bot_duel_driver(Game& game);
+// The song a quick duel is to take while the driver runs; nothing otherwise.
+std::optional<int> bot_duel_song(Game& game);
 
 }  // namespace lf::core
