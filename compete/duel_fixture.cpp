@@ -520,7 +520,7 @@ void obj_fixture_cancion::on_alarm(int index) {
         sg.numero_cancion = cual_cancion;
         songs::scr_cargar_archivo(g, Value(cual_cancion));
         sg.cancion_instalada = data.instalado;
-        sg.texto_remix_popup = texto_enganchado + " " + std::to_string(cual_cancion);
+        sg.texto_remix_popup = texto_enganchado + std::to_string(cual_cancion);
     }
 }
 
@@ -531,7 +531,7 @@ void obj_fixture_cancion::on_draw_gui() {
     label(*this, me.is_string() ? me.get<std::string>() : "", x - 90, y - 125, 0.5);
     label(*this, rival.is_string() ? rival.get<std::string>() : "", x + 90, y - 125, 0.5);
     label(*this, dificultad, x, y - 20, 0.6, color_dif);
-    label(*this, texto_enganchado + " " + std::to_string(cual_cancion), x, y, 0.7);
+    label(*this, texto_enganchado + std::to_string(cual_cancion), x, y, 0.7);
     label(*this, spr, x, y + 20, 0.5);
 }
 

@@ -15,6 +15,7 @@
 #include "core/translate.h"
 #include "core/user_data.h"
 #include "songs/catalogue.h"
+#include "songs/song_globals.h"
 #include "tests/game/quickduel/quick_duel_rig.h"
 #include "ui/cloud_popup.h"
 
@@ -127,6 +128,9 @@ TEST_F(QuickDuelTest, AWinIsFoundPlayedAndPaidOnceWithoutAWebRequest) {
     EXPECT_NEAR(frame - opened, (s_found_after + 4) * kFps + kFps / 4, 3);
     EXPECT_FALSE(search());
     ASSERT_TRUE(steps_until([&] { return room() == "room_cancion"; }, 10 * kFps));
+    const songs::SongGlobals& sg = songs::globals(*g);
+    EXPECT_EQ(sg.texto_remix_popup, core::getTranslate(*g, "enganchado") + sg.numero_cancion.dump())
+        << "the word carries its own space";
 
     const int own = 10'000'000;  // above any best score
     end_song(own);
