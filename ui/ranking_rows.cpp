@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "platform/canvas.h"
 #include "platform/device/toasts.h"
+#include "platform/root/platform.h"
 
 namespace lf::ui {
 
@@ -60,6 +61,24 @@ void draw_ranking_text(Instance& self, const std::string& s, double x, double y,
                          .yscale = scale});
 }
 
+namespace {
+
+// The rows' violet texts stand on a light plate; the place beside it stays white on the list,
+// and the player's own cyan rows stand out on the list itself.
+void draw_name_plate(Instance& self, double x0, double y) {
+    constexpr int kPlate = 0xFBEDEE;  // #EEEDFB
+    constexpr double kLeft = 158, kRight = 342, kHalfHeight = 21;
+    Renderer& r = self.game().platform().video();
+    DrawState& s = r.state();
+    const DrawState kept = s;
+    s.colour = kPlate;
+    s.alpha = 1;
+    r.draw_rectangle(x0 + kLeft, y - kHalfHeight, x0 + kRight, y + kHalfHeight, false);
+    s = kept;
+}
+
+}  // namespace
+
 void draw_ranking_row(Instance& self, const RankingStyle& style, double x0, double y0, int index,
                       const RankingRowText& row) {
     if (index >= kPodiumPlaces) {
@@ -75,6 +94,7 @@ void draw_ranking_row(Instance& self, const RankingStyle& style, double x0, doub
 
 void draw_ranking_line(Instance& self, const RankingStyle& style, double x0, double y,
                        const RankingRowText& row) {
+    if (row.colour != kOwnRowColour) draw_name_plate(self, x0, y);
     draw_ranking_text(self, row.place, x0 + kPlaceDx, y, row.place_colour, style.place_scale, 0);
     draw_ranking_text(self, row.name, x0 + kNameDx, y, row.colour, row.scale, style.name_font);
     draw_ranking_text(self, row.score, x0 + kScoreDx, y, row.colour, row.scale, style.score_font);
