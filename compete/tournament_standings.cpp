@@ -5,6 +5,7 @@
 #include "core/audio.h"
 #include "core/core_globals.h"
 #include "core/currencies.h"
+#include "core/draw_text.h"
 #include "core/request_encoding.h"
 #include "core/translate.h"
 #include "core/user_data.h"
@@ -170,8 +171,8 @@ void obj_standings_torneo::draw_rows() {
         std::string score =
             i < static_cast<int>(card->user_score.size()) ? card->user_score[i] : "";
         ui::draw_ranking_row(*this, style, x, rows_top(), i,
-                             {.place = shown_place(i + 1),
-                              .name = std::move(name),
+                             {.place = core::literal_hash("#" + shown_place(i + 1)),
+                              .name = core::literal_hash(name),
                               .score = std::move(score),
                               .scale = scale,
                               .colour = colour,
@@ -183,8 +184,8 @@ void obj_standings_torneo::draw_rows() {
         standings_name(core::value_text(core::getUserValue(game(), "username", "")), scale);
     style.name_font = style.score_font = 0;
     ui::draw_ranking_line(*this, style, x, own_row_y(),
-                          {.place = shown_place(*mi_posicion),
-                           .name = std::move(me),
+                          {.place = core::literal_hash("#" + shown_place(*mi_posicion)),
+                           .name = core::literal_hash(me),
                            .score = std::to_string(mi_score),
                            .scale = scale,
                            .colour = kCyan,
