@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "compete/challenge_setup.h"
 #include "compete/duel_fixture.h"
 #include "compete/leaderboard.h"
 #include "compete/quick_duel_menu.h"
@@ -67,7 +68,7 @@ void register_rooms(Game& game) {
     songs::register_difficulty_room(game);
     game.rooms().add(social::profile_room(game));
     game.rooms().add(social::friend_search_room(game));
-    RoomDef online = social::online_room(game);
+    RoomDef online = compete::with_challenge_panels(social::online_room(game));
     compete::add_quick_duel(online);
     game.rooms().add(std::move(online));
     game.rooms().add(ui::settings_room());
@@ -117,6 +118,7 @@ void register_hooks(Game& game) {
     songs::register_catalogue_hooks(game);
     compete::register_startup_hooks(game);
     compete::register_leaderboard(game);
+    compete::register_challenge_setup(game);
     register_social_song_hooks(game);
     core::register_error_reporting(game);
     // The sync's update question is answered where the exit question is.

@@ -8,6 +8,7 @@
 #include "social/account.h"
 #include "social/friend_actions.h"
 #include "social/friend_state_button.h"
+#include "social/online_duel.h"
 #include "social/user_records.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
@@ -77,6 +78,14 @@ bool connected_card(ui::obj_parent_lista& card, int alarm, int64_t id) {
 }
 
 bool friend_card(ui::obj_parent_lista& card, int alarm, int64_t id) {
+    if (alarm == kCardDuelAlarm) {
+        start_duel_against(card, id);
+        return true;
+    }
+    if (alarm == kCardPartsAlarm) {
+        make_friend_card_parts(card);
+        return true;
+    }
     if (alarm != kAlarmRemoveFriend) return false;
     Game& game = card.game();
     if (have_user(game))

@@ -10,6 +10,9 @@
 #include "social/friend_search.h"
 #include "social/friend_state_button.h"
 #include "social/friendship.h"
+#include "social/online_avatar.h"
+#include "social/online_duel.h"
+#include "social/online_scroller.h"
 #include "social/private_sync.h"
 #include "social/request_errors.h"
 #include "social/user_records.h"
@@ -18,6 +21,7 @@
 #include "ui/list_builder.h"
 #include "ui/loading.h"
 #include "ui/menu_backdrop.h"
+#include "ui/panels.h"
 #include "ui/swiped_card.h"
 
 namespace lf::social {
@@ -29,6 +33,8 @@ constexpr double kTopY = 62, kSearchX = 150, kReloadX = 316, kSearchScale = 0.45
 constexpr int kReloadFirstUnlock = 3 * 60, kReloadNextUnlock = 60;
 constexpr int kRestartDelay = 60;
 constexpr int kUnlockAlarm = 0, kRestartAlarm = 1;
+constexpr int kRowsView = 1, kRequestsView = 2;
+constexpr double kPanelX = kCanvasWidth / 2, kPanelY = 100;
 
 // [SECTION] cards ----------------------------------------------------------------------------
 
@@ -69,6 +75,7 @@ void request_card(ui::obj_parent_lista& card, const Value& record) {
         ui::scr_crear_y_seguir<obj_ok_aceptar_amigo>(card.x + 252, card.y + 100, card, d);
     card.boton_no =
         ui::scr_crear_y_seguir<obj_no_aceptar_amigo>(card.x + 90, card.y + 100, card, d);
+    make_card_avatar(card, card.x + 50, card.y + 40);
 }
 
 void connected_card(ui::obj_parent_lista& card, const Value& record) {
@@ -83,12 +90,14 @@ void connected_card(ui::obj_parent_lista& card, const Value& record) {
         button->userData = record;
         button->changeButtonStatus(estadoAmistad(record), false);
     }
+    make_card_avatar(card, card.x + w / 2, card.y + 45);
 }
 
 void friend_card(ui::obj_parent_lista& card, const Value& record) {
     use_sprite(card, "spr_tarjeta_amigo");
     card.activeText() = text_at(text_member(record, "username"), -19, 35, 0.5, kWhite, 1);
-    card.mi_view = 0;
+    card.mi_view = kRowsView;
+    card.alarm[kCardPartsAlarm] = kCardPartsDelay;
 }
 
 // [SECTION] rows -----------------------------------------------------------------------------
@@ -182,8 +191,12 @@ void obj_boton_reload::on_create() {
 void obj_boton_reload::on_click() {
     Game& game = this->game();
     if (limit != 0 || !core::scr_os_is_network_connected(game)) return;
+    // Duel scores the server missed go first; the sync follows once they are answered.
+    if (auto& resend = online_hooks(game).resend_pending_score; resend && resend(*this)) return;
+    close_profile_popup(world());
     ui::scr_cargar(game, core::getTranslate(game, "carg_datos", "Loading data..."));
     czoapi_user_get_private_data(*this, scr_callback_user_get_private_data, scr_callback_error);
+    if (auto scroller = world().first<obj_mouseymultiplayer>()) scroller->to_start();
     limit = kReloadLockSteps;
     alarm[kUnlockAlarm] = kReloadFirstUnlock;
 }
@@ -208,7 +221,17 @@ RoomDef online_room(Game& game) {
     RoomDef room;
     room.name = kOnlineRoom;
     room.layers.push_back(ui::menu_backdrop(game));
+    // The rows scroll through view 1; the requests panel has view 2 of its own.
+    room.views_enabled = true;
+    room.views[kRowsView].visible = true;
     ui::add_bars(room);
+    room.instances.push_back(place<obj_mouseymultiplayer>(0, 0));
+    room.instances.push_back(place<obj_interfaz_multiplayer>(0, 0));
+    room.instances.push_back(place<obj_boton_amigos_OLD>(kSearchX, kTopY));
+    room.instances.push_back(place<ui::obj_menu_duelos_activos>(
+        kPanelX, kPanelY, "", [](ui::obj_parent_menues& p) { p.mi_view = kRowsView; }));
+    room.instances.push_back(place<ui::obj_menu_aceptar_amigo>(
+        kHiddenPanelX, kPanelY, "", [](ui::obj_parent_menues& p) { p.mi_view = kRequestsView; }));
     room.instances.push_back(place<ui::obj_crea_botones_aceptar_amigos>(kRowX, kRequestsRowY));
     room.instances.push_back(place<ui::obj_muestra_amigos>(kRowX, kFriendsRowY));
     room.instances.push_back(place<ui::obj_crea_botones_ultimos_conectados>(kRowX, kConnectedRowY));

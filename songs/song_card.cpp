@@ -1,5 +1,7 @@
 #include "songs/song_card.h"
 
+#include "engine/game.h"
+
 namespace lf::songs {
 
 void song_card_base::visit_fields(FieldVisitor& v) {
@@ -7,6 +9,10 @@ void song_card_base::visit_fields(FieldVisitor& v) {
     v.visit("cual", cual) && v.visit("desbloqueada", desbloqueada) &&
         v.visit("todos_niveles_complet", todos_niveles_complet) &&
         v.visit("descargando", descargando);
+}
+
+SongCardHooks& song_card_hooks(Game& game) {
+    return game.state<SongCardHooks>();
 }
 
 }  // namespace lf::songs

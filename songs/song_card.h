@@ -2,6 +2,8 @@
 // What the unlock buttons and the reward button ask of a song card: its song, whether it is
 // unlocked, its buttons, and a play button of the card's own kind. The song list's card
 // derives from it.
+#include <functional>
+
 #include "ui/button.h"
 
 namespace lf::songs {
@@ -19,5 +21,11 @@ class song_card_base : public ui::obj_parent_botones {
     int descargando = 0;
     Ref<ui::obj_parent_botones> botonplay, boton_comprar, boton_video;
 };
+
+// The duel picker's control of a card on the online screen, made by the duel side.
+struct SongCardHooks {
+    std::function<Ref<ui::obj_parent_botones>(song_card_base& card)> picker_button;
+};
+SongCardHooks& song_card_hooks(Game& game);
 
 }  // namespace lf::songs

@@ -194,6 +194,8 @@ void obj_boton1::visit_fields(FieldVisitor& v) {
 }
 
 Ref<ui::obj_parent_botones> obj_boton1::make_play_button() {
+    if (world().room_name() == "room_online")
+        if (auto& picker = song_card_hooks(game()).picker_button) return picker(*this);
     auto play = follower<obj_playcancion>(*this, kRightX, kRowY);
     play->ordenamiento = ordenamiento;
     play->cual = cual;

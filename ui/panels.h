@@ -59,6 +59,19 @@ class obj_menu_nuevo_duelo : public obj_parent_menues_1 {
     }
 };
 
+class obj_menu_aceptar_amigo : public obj_parent_menues {
+  public:
+    LF_OBJECT(obj_menu_aceptar_amigo)
+    void on_create() override { panel_create("spr_panel_menu", nullptr, nullptr); }
+};
+
+// The online screen's first panel: the rows stand on it, without a frame of its own.
+class obj_menu_duelos_activos : public obj_parent_menues {
+  public:
+    LF_OBJECT(obj_menu_duelos_activos)
+    void on_create() override { panel_create(nullptr, nullptr, nullptr); }
+};
+
 class obj_menu_ultimos_conectados : public obj_parent_menues_1 {
   public:
     LF_OBJECT(obj_menu_ultimos_conectados)

@@ -16,6 +16,8 @@
 #include "social/friend_search.h"
 #include "social/friend_state_button.h"
 #include "social/friendship.h"
+#include "social/online_avatar.h"
+#include "social/online_duel.h"
 #include "social/online_screen.h"
 #include "social/user_records.h"
 #include "ui/list_builder.h"
@@ -162,6 +164,16 @@ TEST(OnlineScreen, RowsOfRequestsFriendsAndRecentlyConnected) {
     EXPECT_EQ(all<social::obj_no_aceptar_amigo>(game).size(), 1u);
     EXPECT_EQ(all<ui::obj_cuadro_amigo>(game).size(), 2u);
     EXPECT_EQ(all<social::obj_acciones_amigo>(game).size(), met.size());
+    a.game().run_frames(social::kCardPartsDelay + 1);  // the friend cards' parts come later
+    EXPECT_EQ(all<social::obj_boton_nuevo_duelo>(game).size(), 2u);
+    EXPECT_EQ(all<social::obj_avatar_amigos>(game).size(), 1u + 2u + met.size())
+        << "one avatar per card, none left from the first sync";
+    for (auto& card : all<ui::obj_parent_lista>(game)) {
+        ASSERT_TRUE(card->avatar) << card_name(*card);
+        EXPECT_EQ(
+            social::text_member(card->avatar.as<social::obj_avatar_amigos>()->userData, "username"),
+            card_name(*card));
+    }
 
     // Asked to restart (as an accepted request does), the screen opens afresh a second later
     // and syncs again at once.
@@ -193,7 +205,8 @@ TEST(OnlineScreen, WithoutRequestsTheLowerRowsMoveUp) {
     EXPECT_TRUE(all<ui::obj_parent_lista>(a.game()).empty());
 }
 
-TEST(OnlineScreen, OfflineTheReloadSendsNothing) {
+// Offline the screen sends nothing and takes the player home, saying why.
+TEST(OnlineScreen, OfflineTheScreenSendsNothingAndGoesHome) {
     OnlineGame a;
     open_account(a);
     a.game().platform().device().set_network(false);
@@ -201,9 +214,11 @@ TEST(OnlineScreen, OfflineTheReloadSendsNothing) {
     a.game().world().room_goto(social::kOnlineRoom);
     a.game().run_frames(10);
     EXPECT_EQ(syncs(a), before);
-    auto reload = a.game().world().first<social::obj_boton_reload>();
-    ASSERT_TRUE(reload);
-    EXPECT_EQ(reload->limit, 0);
+    EXPECT_EQ(a.game().world().room_name(), "room_inicio");
+    const std::string why = "Connect to the internet to play online";
+    EXPECT_TRUE(std::any_of(a.lines.begin(), a.lines.end(), [&](const std::string& l) {
+        return l.find(why) != std::string::npos;
+    }));
 }
 
 }  // namespace
