@@ -118,6 +118,7 @@ RoomDef with_challenge_panels(RoomDef room) {
     layer.name = kChallengeLayer;
     layer.depth = kLayerDepth;
     room.layers.push_back(layer);
+    room.instances.push_back(place<obj_crea_botones_duelos_activos>(kMiddle, 0));
     add_set_up_panel(room);
     add_song_panel(room);
     room.creation_code = [screen = std::move(room.creation_code)](Game& g) {

@@ -225,7 +225,7 @@ RoomDef online_room(Game& game) {
     room.views_enabled = true;
     room.views[kRowsView].visible = true;
     ui::add_bars(room);
-    room.instances.push_back(place<obj_mouseymultiplayer>(0, 0));
+    room.instances.push_back(place<obj_mouseymultiplayer>(kPanelX, 0));
     room.instances.push_back(place<obj_interfaz_multiplayer>(0, 0));
     room.instances.push_back(place<obj_boton_amigos_OLD>(kSearchX, kTopY));
     room.instances.push_back(place<ui::obj_menu_duelos_activos>(
