@@ -11,6 +11,7 @@
 #include "songs/song_globals.h"
 #include "ui/follower.h"
 #include "ui/title_buttons.h"
+#include "ui/use_sprite.h"
 
 namespace lf::compete {
 
@@ -26,21 +27,18 @@ int violet(Game& g) {
     return core::globals(g).palette.color_azul_violet;
 }
 
-void label(ui::obj_parent_botones& b, const std::string& text, int colour, double scale) {
+}  // namespace
+
+void set_caption(ui::obj_parent_botones& b, const std::string& text, int colour, double scale,
+                 double dy) {
     ui::TextParams& t = b.activeText();
     t._text = text;
     t._colorText = colour;
     t._xscale = t._yscale = scale;
     t._font = 0;
     t._halign = t._valign = 1;
+    t._yy = dy;
 }
-
-void use_sprite(Instance& self, const char* name) {
-    if (auto sprite = self.game().sprites().find(name)) self.sprite_index = *sprite;
-    self.image_speed = 0;
-}
-
-}  // namespace
 
 // [SECTION] frames ----------------------------------------------------------------------------
 
@@ -53,14 +51,7 @@ void obj_crea_botones_duelos_activos::on_step() {
 }
 
 void obj_interfaz_multiplayer_canciones::on_step() {
-    if (!panel_) {
-        panel_ = world().nearest<obj_menu_seleccionar_canciones>(x, y);
-        if (!panel_) return;
-        dx_ = x - panel_->x;
-        dy_ = y - panel_->y;
-    }
-    x = panel_->x + dx_;
-    y = panel_->y + dy_;
+    panel_.keep(*this);
 }
 
 void obj_textos_desafio::on_draw() {
@@ -86,10 +77,10 @@ void obj_textos_desafio::on_draw() {
 
 void obj_boton_ok_seleccion_canciones::on_create() {
     obj_parent_botones::on_create();
-    use_sprite(*this, "spr_boton_verde");
+    ui::use_sprite(*this, "spr_boton_verde");
     dificultad_seleccionada = "normal";
-    label(*this, core::getTranslate(game(), "desafiar"),
-          core::globals(game()).palette.color_verde_oscuro, 0.6);
+    set_caption(*this, core::getTranslate(game(), "desafiar"),
+                core::globals(game()).palette.color_verde_oscuro, 0.6);
 }
 
 void obj_boton_ok_seleccion_canciones::left_pressed(bool playSound) {
@@ -104,8 +95,8 @@ void obj_boton_ok_seleccion_canciones::on_click() {
 
 void obj_seleccionar_canciones_duelo::on_create() {
     obj_parent_botones::on_create();
-    use_sprite(*this, "spr_boton_chico");
-    label(*this, "Editar", kWhite, 0.5);
+    ui::use_sprite(*this, "spr_boton_chico");
+    set_caption(*this, "Editar", kWhite, 0.5);
 }
 
 void obj_seleccionar_canciones_duelo::on_click() {
@@ -115,8 +106,8 @@ void obj_seleccionar_canciones_duelo::on_click() {
 void obj_boton_elegir_desafio::on_create() {
     obj_parent_botones::on_create();
     click_gui = 1;
-    use_sprite(*this, "spr_boton_verde");
-    label(*this, core::getTranslate(game(), "continuar"), kWhite, 0.6);
+    ui::use_sprite(*this, "spr_boton_verde");
+    set_caption(*this, core::getTranslate(game(), "continuar"), kWhite, 0.6);
 }
 
 void obj_boton_elegir_desafio::on_click() {
@@ -133,7 +124,7 @@ Ref<ui::obj_parent_botones> make_song_checkbox(songs::song_card_base& card) {
 
 void obj_checkbox::on_create() {
     obj_parent_botones::on_create();
-    use_sprite(*this, "spr_checkbox");
+    ui::use_sprite(*this, "spr_checkbox");
     image_index = 0;
     texto = core::getTranslate(game(), "seleccionar_cancion");
     alarm[kPreselectAlarm] = kPreselectDelay;

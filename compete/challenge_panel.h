@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/value.h"
+#include "ui/follower.h"
 #include "ui/list_builder.h"
 #include "ui/panels.h"
 #include "ui/radio_option.h"
@@ -40,8 +41,7 @@ class obj_interfaz_multiplayer_canciones : public Instance {
     void on_step() override;
 
   private:
-    Ref<obj_menu_seleccionar_canciones> panel_;
-    double dx_ = 0, dy_ = 0;
+    ui::NearestOffset<obj_menu_seleccionar_canciones> panel_;
 };
 
 // The set-up panel's texts: the chosen song and the two headings.
@@ -97,6 +97,10 @@ class obj_checkbox : public ui::obj_parent_botones {
     void choose(bool clear_others);
     void preselect();
 };
+
+// A button's centred caption, `dy` below its middle.
+void set_caption(ui::obj_parent_botones& b, const std::string& text, int colour, double scale,
+                 double dy = 0);
 
 // Makes the checkbox of a song card, following it.
 Ref<ui::obj_parent_botones> make_song_checkbox(songs::song_card_base& card);

@@ -1,11 +1,13 @@
 #include "compete/challenge_panel_stake.h"
 
+#include "compete/challenge_panel.h"
 #include "core/core_globals.h"
 #include "core/sound.h"
 #include "core/translate.h"
 #include "engine/game.h"
 #include "platform/root/platform.h"
 #include "ui/gate.h"
+#include "ui/use_sprite.h"
 
 namespace lf::compete {
 
@@ -15,22 +17,6 @@ constexpr double kStakeScale = 0.7, kCaptionBelow = 26;
 constexpr double kMarkerWidth = 44, kMarkerHeight = 4, kMarkerBelow = 48;
 constexpr int kMarkerColour = 0x66CC33;  // green, in the runtime's BGR order
 constexpr int kHandOverAlarm = 0;
-
-void use_sprite(Instance& self, const char* name) {
-    if (auto sprite = self.game().sprites().find(name)) self.sprite_index = *sprite;
-    self.image_speed = 0;
-}
-
-void caption(ui::obj_parent_botones& b, const std::string& text, int colour, double scale,
-             double dy = 0) {
-    ui::TextParams& t = b.activeText();
-    t._text = text;
-    t._colorText = colour;
-    t._xscale = t._yscale = scale;
-    t._font = 0;
-    t._halign = t._valign = 1;
-    t._yy = dy;
-}
 
 void mark(World& w, obj_parent_diamantes& stake) {
     auto marker = w.first<obj_seleccion_diamantes>();
@@ -62,12 +48,12 @@ void toggle(World& w) {
 
 void obj_parent_diamantes::stake_create(int value, const char* text) {
     obj_parent_botones::on_create();
-    use_sprite(*this, "spr_diamante");
+    ui::use_sprite(*this, "spr_diamante");
     image_xscale = image_yscale = kStakeScale;
     cualsoy = value;
     // The label goes under the icon; the button's scale applies to it too.
-    caption(*this, text, core::globals(game()).palette.color_azul_violet, 0.5 / kStakeScale,
-            kCaptionBelow / kStakeScale);
+    set_caption(*this, text, core::globals(game()).palette.color_azul_violet, 0.5 / kStakeScale,
+                kCaptionBelow / kStakeScale);
 }
 
 // The press itself moves the marker.
@@ -105,9 +91,9 @@ void obj_seleccion_diamantes::on_draw() {
 
 void obj_jugar_diamantes::on_create() {
     obj_parent_botones::on_create();
-    use_sprite(*this, "spr_boton_chico");
+    ui::use_sprite(*this, "spr_boton_chico");
     image_index = 0;
-    caption(*this, core::getTranslate(game(), "diamantes"), kWhite, 0.45);
+    set_caption(*this, core::getTranslate(game(), "diamantes"), kWhite, 0.45);
 }
 
 void obj_jugar_diamantes::on_click() {
@@ -117,9 +103,9 @@ void obj_jugar_diamantes::on_click() {
 
 void obj_jugar_gratis::on_create() {
     obj_parent_botones::on_create();
-    use_sprite(*this, "spr_boton_chico");
+    ui::use_sprite(*this, "spr_boton_chico");
     image_index = 1;
-    caption(*this, core::getTranslate(game(), "gratis"), kWhite, 0.45);
+    set_caption(*this, core::getTranslate(game(), "gratis"), kWhite, 0.45);
 }
 
 void obj_jugar_gratis::on_click() {

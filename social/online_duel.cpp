@@ -7,6 +7,7 @@
 #include "social/user_records.h"
 #include "ui/follower.h"
 #include "ui/swiped_card.h"
+#include "ui/use_sprite.h"
 
 namespace lf::social {
 
@@ -22,8 +23,7 @@ OnlineHooks& online_hooks(Game& game) {
 
 void obj_boton_nuevo_duelo::on_create() {
     obj_parent_botones::on_create();
-    if (auto sprite = game().sprites().find("spr_icon_new_duel")) sprite_index = *sprite;
-    image_speed = 0;
+    ui::use_sprite(*this, "spr_icon_new_duel");
 }
 
 void obj_boton_nuevo_duelo::on_click() {

@@ -157,14 +157,7 @@ void obj_boton_amigos_OLD::on_create() {
 }
 
 void obj_boton_amigos_OLD::on_step() {
-    if (!anchor_) {
-        anchor_ = world().nearest<obj_interfaz_multiplayer>(x, y);
-        if (!anchor_) return;
-        dx_ = x - anchor_->x;
-        dy_ = y - anchor_->y;
-    }
-    x = anchor_->x + dx_;
-    y = anchor_->y + dy_;
+    anchor_.keep(*this);
 }
 
 void obj_boton_amigos_OLD::on_click() {

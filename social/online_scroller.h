@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ui/button.h"
+#include "ui/follower.h"
 #include "ui/scroll_view.h"
 
 namespace lf::ui {
@@ -63,8 +64,7 @@ class obj_boton_amigos_OLD : public ui::obj_parent_botones {
     void on_click() override;
 
   private:
-    Ref<obj_interfaz_multiplayer> anchor_;
-    double dx_ = 0, dy_ = 0;
+    ui::NearestOffset<obj_interfaz_multiplayer> anchor_;
 };
 
 // Closes the profile popup when one is open, with its close button.

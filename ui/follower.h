@@ -24,4 +24,22 @@ Ref<T> scr_crear_y_seguir(double x, double y, obj_parent_botones& leader, double
     return made;
 }
 
+// Keeps an instance at its first offset to the nearest T, looked for until one exists.
+template <class T>
+struct NearestOffset {
+    Ref<T> leader;
+    double dx = 0, dy = 0;
+
+    void keep(Instance& self) {
+        if (!leader) {
+            leader = self.world().nearest<T>(self.x, self.y);
+            if (!leader) return;
+            dx = self.x - leader->x;
+            dy = self.y - leader->y;
+        }
+        self.x = leader->x + dx;
+        self.y = leader->y + dy;
+    }
+};
+
 }  // namespace lf::ui
