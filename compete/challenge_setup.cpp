@@ -2,6 +2,7 @@
 
 #include "compete/challenge_panel.h"
 #include "compete/challenge_panel_stake.h"
+#include "compete/duel_pending.h"
 #include "core/core_globals.h"
 #include "core/global_init.h"
 #include "core/request.h"
@@ -131,6 +132,7 @@ RoomDef with_challenge_panels(RoomDef room) {
 
 void register_challenge_setup(Game& game) {
     social::online_hooks(game).prepararDuelo = prepararDuelo;
+    social::online_hooks(game).resend_pending_score = resend_first_pending_score;
     songs::song_card_hooks(game).picker_button = make_song_checkbox;
 }
 

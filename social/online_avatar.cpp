@@ -1,8 +1,8 @@
 #include "social/online_avatar.h"
 
-#include "core/core_globals.h"
+#include "core/record_member.h"
 #include "engine/game.h"
-#include "social/user_records.h"
+#include "social/profile_popup.h"
 #include "ui/follower.h"
 #include "ui/swiped_card.h"
 
@@ -23,10 +23,7 @@ void obj_avatar_amigos::on_create() {
 }
 
 void obj_avatar_amigos::on_click() {
-    const auto id = whole_member(userData, "id_usuario");
-    if (!id) return;
-    core::globals(game()).user_id_request_actual = Value(*id);
-    world().room_goto("room_estadisticas");
+    scr_mostrar_info_usuario(game(), core::member_of(userData, "id_usuario"));
 }
 
 void make_card_avatar(ui::obj_parent_lista& card, double x, double y, double scale) {

@@ -14,6 +14,7 @@
 #include "social/online_duel.h"
 #include "social/online_scroller.h"
 #include "social/private_sync.h"
+#include "social/profile_popup.h"
 #include "social/request_errors.h"
 #include "social/user_records.h"
 #include "ui/bar_layout.h"
@@ -193,7 +194,7 @@ void obj_boton_reload::on_click() {
     if (limit != 0 || !core::scr_os_is_network_connected(game)) return;
     // Duel scores the server missed go first; the sync follows once they are answered.
     if (auto& resend = online_hooks(game).resend_pending_score; resend && resend(*this)) return;
-    close_profile_popup(world());
+    scr_ocultar_info(game);
     ui::scr_cargar(game, core::getTranslate(game, "carg_datos", "Loading data..."));
     czoapi_user_get_private_data(*this, scr_callback_user_get_private_data, scr_callback_error);
     if (auto scroller = world().first<obj_mouseymultiplayer>()) scroller->to_start();

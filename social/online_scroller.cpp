@@ -3,6 +3,7 @@
 #include "core/translate.h"
 #include "core/tween.h"
 #include "engine/game.h"
+#include "social/profile_popup.h"
 #include "ui/back_controller.h"
 #include "ui/list_builder.h"
 #include "ui/messages.h"
@@ -51,13 +52,6 @@ void bring_anchor_back(World& w, const Instance& near) {
 }
 
 }  // namespace
-
-void close_profile_popup(World& w) {
-    if (auto popup = w.first_named("obj_info_usuario")) {
-        popup->event_user(10);
-        if (auto cross = w.first_named("obj_cruz")) cross->alarm[9] = 1;
-    }
-}
 
 // [SECTION] the scroller ---------------------------------------------------------------------
 
@@ -133,7 +127,7 @@ void scr_mover_menu(ui::obj_parent_botones& caller, Ref<ui::obj_parent_menues> p
     caller.image_index = 1;
     caller.alarm[kHideViewAlarm] = -1;
     caller.alarm[kShowViewAlarm] = kViewShowFrames;
-    close_profile_popup(w);
+    scr_ocultar_info(g);
     if (position == "duelosactivos") bring_anchor_back(w, caller);
 }
 

@@ -67,9 +67,6 @@ class obj_boton_amigos_OLD : public ui::obj_parent_botones {
     ui::NearestOffset<obj_interfaz_multiplayer> anchor_;
 };
 
-// Closes the profile popup when one is open, with its close button.
-void close_profile_popup(World& world);
-
 // Switches the screen to `panel`, whose rows `builder` makes; refused while a quick-duel
 // opponent is being met. `caller` is the button that asked.
 void scr_mover_menu(ui::obj_parent_botones& caller, Ref<ui::obj_parent_menues> panel,
