@@ -65,10 +65,9 @@ TEST(PendingScores, AFailedPostIsKeptAndTheReloadPostsIt) {
     ASSERT_TRUE(t.step_until([&] { return t.p.room == "room_online"; }, 3 * kFps + 2));
     EXPECT_GE(t.p.frame - failed_at, 3 * kFps);
 
+    // The online screen's reload sends it as the screen opens, before its sync.
+    ASSERT_TRUE(t.step_until([&] { return t.confrontation(c.id).recipient_posted; }, 2 * kFps));
     auto probe = probe_in(g);
-    ASSERT_TRUE(compete::resend_first_pending_score(*probe));
-    ASSERT_TRUE(t.step_until([&] { return probe->clicks == 1; }, 2 * kFps));
-    EXPECT_TRUE(t.confrontation(c.id).recipient_posted);
     EXPECT_EQ(t.confrontation(c.id).recipient_score, 4321);
     EXPECT_EQ(stored(g, "scores-pendientes"), "");
     EXPECT_FALSE(core::playerprefs_has(g, "scores-pendientes_" + duel));
