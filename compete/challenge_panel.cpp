@@ -18,6 +18,7 @@ namespace lf::compete {
 namespace {
 
 constexpr double kScreenHeight = 840, kListTail = 440;
+constexpr double kBarClearance = 110;  // the bottom bar covers the screen's last 90 px
 constexpr double kSongHeadingY = 0, kSongNameY = 40, kLevelHeadingY = 150;
 constexpr int kPreselectAlarm = 0;
 constexpr int kCardFrame = 3, kChosenCardFrame = 4;
@@ -47,6 +48,9 @@ void obj_crea_botones_duelos_activos::on_step() {
     world().with<songs::obj_boton1>([&lowest](songs::obj_boton1& card) {
         lowest = std::max(lowest, card.y + card.sprite_height() / 2);
     });
+    // The quick-duel block, once moved in, is reached above the bottom bar.
+    if (auto block = world().first_named("obj_fondo_seleccion"); block && block->y < kScreenHeight)
+        lowest = std::max(lowest, block->y + block->sprite_height() + kBarClearance);
     if (lowest > 0) cuanto = std::max(lowest - kListTail, kScreenHeight - kListTail);
 }
 

@@ -8,6 +8,8 @@
 #include "core/tween.h"
 #include "core/user_data.h"
 #include "engine/game.h"
+#include "social/online_scroller.h"
+#include "ui/list_builder.h"
 #include "ui/message_box.h"
 #include "ui/messages.h"
 #include "ui/radio_option.h"
@@ -22,6 +24,7 @@ constexpr int kPreselectAlarm = 0, kBoxesAlarm = 1, kPanelAlarm = 2;
 constexpr int kBoxesFrames = 50, kPanelFrames = 70;
 constexpr double kGrowSeconds = 0.25;
 constexpr double kPendingGap = 20, kPendingGapWithDuels = 90;
+constexpr double kConnectedCardsTail = 240;  // the cards reach 212 px below their row
 constexpr double kTitleDy = -46, kTitleScale = 0.5, kLabelScale = 0.55;
 constexpr double kPanelDepth = -30, kBoxDepth = -31;
 constexpr double kWaitingY = 2 * kCanvasHeight;  // out of sight until the block moves in
@@ -35,7 +38,12 @@ void move_all_to(World& world, const std::string& name, double y) {
 
 double quick_duel_top(World& world) {
     auto pending = world.first_named("obj_crea_botones_aceptar_duelos");
-    if (!pending) return kQuickDuelTop;
+    if (!pending) {
+        // Without pending duels the block follows the recently-connected row, clear of its cards.
+        auto row = world.first<ui::obj_crea_botones_ultimos_conectados>();
+        if (!row) return kQuickDuelTop;
+        return row->y + (row->cantidad > 0 ? kConnectedCardsTail : kPendingGap);
+    }
     const bool duels = pending->get_field("duelos_pendientes").value_or(0) != 0;
     return pending->y + (duels ? kPendingGapWithDuels : kPendingGap);
 }
@@ -121,6 +129,9 @@ void obj_fondo_seleccion::on_alarm(int index) {
     } else if (index == kPanelAlarm) {
         y = top;
         move_all_to(w, "obj_aleatorio", top + kButtonDy);
+        // The screen's scroll reach now takes the block in.
+        w.with<social::obj_mouseymultiplayer>(
+            [](social::obj_mouseymultiplayer& s) { s.unavez = 0; });
     }
 }
 
