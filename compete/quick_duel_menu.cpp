@@ -13,6 +13,7 @@
 #include "ui/message_box.h"
 #include "ui/messages.h"
 #include "ui/radio_option.h"
+#include "ui/swiped_card.h"
 #include "ui/use_sprite.h"
 
 namespace lf::compete {
@@ -42,7 +43,8 @@ double quick_duel_top(World& world) {
         // Without pending duels the block follows the recently-connected row, clear of its cards.
         auto row = world.first<ui::obj_crea_botones_ultimos_conectados>();
         if (!row) return kQuickDuelTop;
-        return row->y + (row->cantidad > 0 ? kConnectedCardsTail : kPendingGap);
+        const bool cards = world.exists<ui::obj_boton1_ultimos_conectados>();
+        return row->y + (cards ? kConnectedCardsTail : kPendingGap);
     }
     const bool duels = pending->get_field("duelos_pendientes").value_or(0) != 0;
     return pending->y + (duels ? kPendingGapWithDuels : kPendingGap);
